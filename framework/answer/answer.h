@@ -1,0 +1,33 @@
+#pragma once
+// Answer engine: prompts, problem frame, number strings, answer line and editor, judging,
+// keyboard services and the error screen. Inputs and results are drill-state members.
+namespace drill {
+struct Drill;
+struct Next;
+
+// Prompts and keyboard services.
+void WaitSpaceKey(Drill& d);
+void WaitEnterKey(Drill& d);
+void FlushKeys(Drill& d);
+void ReadTextLine(Drill& d);
+void CheckSpecialKey(Drill& d);
+
+// Problem frame and number strings.
+void ClearWorkArea(Drill& d);
+void DrawProblemNumber(Drill& d);
+void NumbersToStrings(Drill& d);
+void DigitsToLetters(Drill& d);
+
+// Answer line, editor and judging. ReadAnswer throws AnswerOverflow when the typed text
+// reaches x 1120 (the trampoline continues at the attempt loop).
+void DrawAnswerLine(Drill& d);
+void ReadAnswer(Drill& d);
+void DrawSmallFrame(Drill& d);
+void EditAnswer(Drill& d);
+void JudgeAnswer(Drill& d);
+
+// The error screen: entered from the trampoline after a runtime error; waits for the window
+// to close.
+Next ShowErrorAndHalt(Drill& d);
+
+}  // namespace drill

@@ -1,0 +1,104 @@
+#pragma once
+// The drill state: every member that routines of more than one folder share, under the names
+// of the program text ("$" -> _s, array -> _a, string array -> _sa). Routines talk through
+// these members exactly as the program does: the caller assigns the inputs right before a
+// call and reads the results right after it. Members that one folder uses alone live in that
+// folder's own members struct (display_members.h, answer_members.h, shell_members.h,
+// figure_members.h); Drill inherits them all, so every routine reaches every member by name.
+// If two folders turn out to need the same name, move it here: one name is one member.
+#include <memory>
+#include <string>
+
+#include "framework/answer/answer_members.h"
+#include "framework/display/display_members.h"
+#include "framework/figures/figure_members.h"
+#include "framework/shell/shell_members.h"
+#include "screen/Screen.h"
+#include "screen/checked_array.h"
+
+namespace drill {
+
+using scr::Arr;
+using scr::Arr2;
+
+struct SlotTable;
+
+// A problem set keeps the members only it uses in a struct derived from this one.
+struct ProgramMembers {
+  virtual ~ProgramMembers() = default;
+};
+
+struct Drill : DisplayMembers, AnswerMembers, ShellMembers, FigureMembers {
+  explicit Drill(scr::Screen& screen) : scr(screen) {}
+  scr::Screen& scr;
+  const SlotTable* slots = nullptr;
+  std::unique_ptr<ProgramMembers> program;  // the running problem set's own members
+
+  // Program parameters (start-up).
+  std::string TITLE_s;
+  float SAIGO = 0;
+  float KAIX = 0, KAIY = 0;
+
+  // Current problem and attempt.
+  float IM = 0;
+  float KAI = 0;
+  float FF = 0;
+  Arr<float> SFU_a;
+
+  // Expected and typed answers.
+  float KOTAE_SU = 0;
+  float KOTAE_SU1 = 0;
+  Arr2<std::string> TKAI_sa;
+  std::string SKAI_s, TKAI1_s, TKAI2_s;
+  Arr<std::string> TANI_sa;
+  Arr<std::string> KKAI_sa;
+  Arr<float> XW_a, YW_a;
+  std::string AINP_s;
+  std::string I_s;
+
+  // Answer-line and frame layout.
+  float XW = 0, YW = 0;
+  float WX1 = 0, WY1 = 0, WX2 = 0, WY2 = 0;
+
+  // Drawing arguments of the display routines.
+  std::string AA_s;
+  float X = 0, Y = 0;
+  float CCC1 = 0;
+  std::string A_s;
+  float XT = 0;
+  float NROOT = 0, JYOU = 0;
+  std::string B_s;
+  float HABA = 0, TATE = 0, CCC2 = 0, CCC3 = 0, NAKA = 0;
+  float DS = 0, DB = 0;
+  std::string A2_s, A3_s;
+
+  // Shell state used across the shell's own parts and by the hooks' callers.
+  std::string TAI_s;
+  float FMIRU = 0, MIRU = 0;
+  float JALKAI = 0, JALX = 0, JALY = 0, JALNA = 0;
+  float JAKAI3 = 0;
+  float AA = 0, BB = 0, CC = 0;
+  float O = 0;  // never assigned: the argument of every screen clear but start-up's
+
+  // Numbers, strings and work arrays of the problems.
+  Arr<float> T_a;
+  Arr<std::string> T_sa;
+  Arr<std::string> F_sa;
+  Arr<float> F_a;
+  Arr<float> X_a, Y_a;
+  Arr<std::string> X_sa;
+  Arr2<float> G_a;
+  Arr<std::string> RAB_sa;
+  Arr<std::string> RABM_sa;
+  Arr<float> R_a, H_a, HH_a, XX_a, YY_a;
+  Arr<std::string> R1B_sa;
+  float P = 0, II = 0, I = 0, B = 0;
+
+  // The single numeric members that NumbersToStrings reads (A to N, P, X, Y, Z); those not
+  // listed above are never assigned by the five programs but exist all the same.
+  float A = 0, C = 0, D = 0, E = 0, G = 0, H = 0, J = 0, K = 0, L = 0, M = 0, N = 0, Z = 0;
+
+  float TA = 0;
+};
+
+}  // namespace drill

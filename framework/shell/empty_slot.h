@@ -1,0 +1,9 @@
+#pragma once
+// Empty slots: the start entry sets IM to the slot number and CCC1 to 7 and continues at the
+// title menu (no path of the five programs enters one); the hooks return at once.
+#include "framework/shell/entry.h"
+
+namespace drill {
+// A slot table whose slots first..24 are empty stubs (slots below first are left for the problems).
+SlotTable EmptySlotTable(int first);
+}  // namespace drill

@@ -1,0 +1,51 @@
+#pragma once
+// Control flow of a drill. An entry (title menu, a problem's start, the attempt loop, the
+// menus) never returns to its caller: it returns the entry at which control continues, and
+// one trampoline loop (RunDrill) runs them, so no call depth builds up however long a learner
+// practises. A hook is an ordinary routine that returns.
+#include <array>
+#include <string>
+
+namespace drill {
+
+struct Drill;
+struct Next;
+struct ProgramMembers;
+using EntryFn = Next (*)(Drill&);
+using HookFn = void (*)(Drill&);
+
+struct Next {
+  EntryFn entry = nullptr;  // nullptr: the program ends
+};
+
+inline Next Goto(EntryFn e) { return Next{e}; }
+inline Next EndProgram() { return Next{nullptr}; }
+
+// The answer line overflowed (pen at x 1120 or beyond): the reading is dropped and the
+// trampoline continues at the start of the attempt loop.
+struct AnswerOverflow {};
+
+struct Slot {
+  EntryFn start = nullptr;
+  HookFn hint = nullptr;
+  HookFn step = nullptr;
+  HookFn answer = nullptr;
+};
+
+// Slots 1 to 24; index 0 is unused. Slots SAIGO+1 to 23 hold the problem set's empty stubs,
+// slot 24 the shell's own.
+struct SlotTable {
+  std::array<Slot, 25> slot{};
+};
+
+// What makes one program: its title, number of problems and slot table, and its own members.
+struct ProgramInfo {
+  const char* name;       // "varlum1"
+  const char* title_utf8; // "Sorvin1"
+  int saigo;
+  const SlotTable* slots;
+  // Creates the problem set's own members (may be null when it has none).
+  ProgramMembers* (*make_members)();
+};
+
+}  // namespace drill

@@ -1,0 +1,40 @@
+#pragma once
+// The drill shell: start-up, title menu, view mode, start number, practice screen, attempt
+// loop, problem end and menus, slot dispatch, marks and progress bar.
+#include "framework/shell/entry.h"
+#include "screen/Screen.h"
+
+namespace drill {
+struct Drill;
+
+// Runs a program on a screen until it ends (title menu choice 3, or the window closed).
+// Returns the process exit status.
+int RunDrill(scr::Screen& screen, const ProgramInfo& program);
+
+// Entries (never return to the caller; they return where control continues).
+Next StartUp(Drill& d);
+Next TitleMenu(Drill& d);
+Next ViewMode(Drill& d);
+Next ViewNextProblem(Drill& d);
+Next AskStartNumber(Drill& d);
+Next DrawPracticeScreen(Drill& d);
+Next StartRound(Drill& d);
+Next AttemptLoop(Drill& d);
+Next WaitKeyThenAttempt(Drill& d);
+Next FinishProblem(Drill& d);
+Next LastProblemMenu(Drill& d);
+Next NextProblemMenu(Drill& d);
+Next RepeatRequiredNotice(Drill& d);
+Next StartSlot(Drill& d, float slot);  // the start dispatch: enter slot k's start entry
+
+// Routines.
+void RandomizeFromClock(Drill& d);
+void DispatchHintHook(Drill& d);
+void DispatchStepHook(Drill& d);
+void DispatchAnswerHook(Drill& d);
+void DrawVerdictMark(Drill& d);
+void DrawProgressBar(Drill& d);
+void DrawProgressMark(Drill& d);
+void DrawPracticeCount(Drill& d);
+
+}  // namespace drill

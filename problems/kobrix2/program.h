@@ -1,0 +1,7 @@
+#pragma once
+#include "framework/shell/entry.h"
+
+namespace kobrix2 {
+// The kobrix2 drill: title, number of problems and slot table.
+const drill::ProgramInfo& Program();
+}  // namespace kobrix2

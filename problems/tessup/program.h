@@ -1,0 +1,7 @@
+#pragma once
+#include "framework/shell/entry.h"
+
+namespace tessup {
+// The tessup drill: title, number of problems and slot table.
+const drill::ProgramInfo& Program();
+}  // namespace tessup

@@ -1,0 +1,7 @@
+#pragma once
+#include "framework/shell/entry.h"
+
+namespace varlum1 {
+// The varlum1 drill: title, number of problems and slot table.
+const drill::ProgramInfo& Program();
+}  // namespace varlum1
