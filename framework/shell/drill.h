@@ -3,13 +3,14 @@
 // of the program text ("$" -> _s, array -> _a, string array -> _sa). Routines talk through
 // these members exactly as the program does: the caller assigns the inputs right before a
 // call and reads the results right after it. Members that one folder uses alone live in that
-// folder's own members struct (display_members.h, answer_members.h, shell_members.h,
-// figure_members.h); Drill inherits them all, so every routine reaches every member by name.
+// folder's own members struct (display_members.h, answer_members.h, keyboard_members.h,
+// shell_members.h, figure_members.h); Drill inherits them all, so every routine reaches every member by name.
 // If two folders turn out to need the same name, move it here: one name is one member.
 #include <memory>
 #include <string>
 
 #include "framework/answer/answer_members.h"
+#include "framework/answer/keyboard_members.h"
 #include "framework/display/display_members.h"
 #include "framework/figures/figure_members.h"
 #include "framework/shell/shell_members.h"
@@ -28,7 +29,7 @@ struct ProgramMembers {
   virtual ~ProgramMembers() = default;
 };
 
-struct Drill : DisplayMembers, AnswerMembers, ShellMembers, FigureMembers {
+struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, FigureMembers {
   explicit Drill(scr::Screen& screen) : scr(screen) {}
   scr::Screen& scr;
   const SlotTable* slots = nullptr;
