@@ -79,6 +79,10 @@ class Screen {
   // The waiting key as a string ("" when none). Throws WindowClosed when the window closes;
   // the headless screen throws ScriptExhausted once its script is used up and polling goes on.
   std::string INKEY_s();
+  // One turn of a loop that waits for nothing but the window's close button (the error
+  // screen): keeps the window responsive, discards keys, shows the picture, sleeps briefly.
+  // Throws WindowClosed (headless: at {Close}, or ScriptExhausted after the idle limit).
+  void Idle();
 
   std::string TIME_s();  // "HH:MM:SS"
   void RANDOMIZE(int seed);

@@ -102,4 +102,8 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   float TA = 0;
 };
 
+// Dimensions every array with the bounds of the program text, in its order (start-up does
+// this once; tests call it to get a drill state as start-up leaves it).
+void DimensionArrays(Drill& d);
+
 }  // namespace drill
