@@ -1,0 +1,24 @@
+/* The yardstick for bench/startup_idle: a bare SDL2 window of the drills' size, set up the
+ * same way (software framebuffer, maximised, resizable), filled green once and then waiting
+ * for events until it is closed. */
+#include <SDL.h>
+
+int main(void) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                   1440, 900, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w) return 1;
+  SDL_MaximizeWindow(w);
+  int running = 1;
+  while (running) {
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    SDL_FillRect(s, NULL, SDL_MapRGB(s->format, 0, 255, 0));
+    SDL_UpdateWindowSurface(w);
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) && e.type == SDL_QUIT) running = 0;
+  }
+  SDL_DestroyWindow(w);
+  SDL_Quit();
+  return 0;
+}
