@@ -5,6 +5,10 @@
 namespace drill {
 
 struct KeyboardMembers {
+  // Pen of the one-line text reader; DrawProblemNumber leaves in XX the x of the number.
+  float XX = 0, YY = 0;
+  // 1 when the key in I_s is one of the ten keys CheckSpecialKey knows, else 0.
+  float FKIG = 0;
 };
 
 }  // namespace drill

@@ -69,6 +69,8 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   float XT = 0;
   float NROOT = 0, JYOU = 0;
   std::string B_s;
+  std::string C_s;       // scratch text of the number strings and others
+  float X1 = 0, Y1 = 0;  // scratch corner: text-line start, label boxes, figures
   float HABA = 0, TATE = 0, CCC2 = 0, CCC3 = 0, NAKA = 0;
   float DS = 0, DB = 0;
   std::string A2_s, A3_s;
