@@ -1,0 +1,90 @@
+// Keyboard services outside the answer editor: emptying the keyboard, the one-line text
+// reader of the start-number entry, and the test for the editor's ten special keys.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "framework/answer/answer.h"
+#include "framework/display/display.h"
+#include "framework/shell/drill.h"
+#include "screen/keys.h"
+
+namespace drill {
+namespace {
+
+// The text reader's cursor: a disc of radius 4 in the cell at the pen.
+void DrawLineCursor(Drill& d, int colour) {
+  d.scr.CIRCLE(d.XX + 8, d.YY + 8, 4, colour, 1, 0, 1, colour);
+}
+
+// Blinks the cursor until a key arrives; the cursor is left drawn in colour 15.
+void WaitLineKey(Drill& d) {
+  for (;;) {
+    DrawLineCursor(d, 15);
+    d.I_s = d.scr.INKEY_s();
+    if (!d.I_s.empty()) return;
+    DrawLineCursor(d, 0);
+  }
+}
+
+// Backspace empties the whole line. The box reaches 368 pixels right of the start; a line
+// typed longer than that is cleared up to its cursor as well, so no dropped text stays.
+void ClearTextLine(Drill& d) {
+  const float right = std::max(d.X1 + 368, d.XX + 16);
+  d.scr.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
+  d.AINP_s.clear();
+  d.XX = d.X1;
+  d.YY = d.Y1;
+  d.I_s.clear();
+  // A "^" typed before the Backspace went with the line.
+  d.JYOU = 0;
+}
+
+// Draws the key at the pen and collects it; characters stand half a cell apart.
+void EchoLineKey(Drill& d) {
+  DrawLineCursor(d, 0);
+  d.CCC1 = 13;
+  d.X = d.XX;
+  d.Y = d.YY;
+  d.A_s = d.I_s;
+  DrawPlainText(d);
+  d.XX = d.XT - 8;
+  d.AINP_s += d.I_s;
+}
+
+}  // namespace
+
+void FlushKeys(Drill& d) {
+  do {
+    d.I_s = d.scr.INKEY_s();
+  } while (!d.I_s.empty());
+}
+
+void ReadTextLine(Drill& d) {
+  d.XX = d.X;
+  d.YY = d.Y;
+  d.X1 = d.X;
+  d.Y1 = d.Y;
+  // An exponent request left pending elsewhere must not raise the first typed character,
+  // and one typed here must not raise the next text drawn after the line.
+  d.JYOU = 0;
+  for (;;) {
+    WaitLineKey(d);
+    if (d.I_s == std::string(1, scr::keys::kEnter)) break;
+    if (d.I_s == std::string(1, scr::keys::kBackspace)) ClearTextLine(d);
+    EchoLineKey(d);
+  }
+  d.A_s = d.AINP_s;
+  d.AINP_s.clear();
+  DrawLineCursor(d, 0);
+  d.JYOU = 0;
+}
+
+void CheckSpecialKey(Drill& d) {
+  static const std::array<std::string, 10> kSpecial = {"Q", "W", "E", "R", "T",
+                                                        "@", "I", "[", "]", "S"};
+  const bool found = std::find(kSpecial.begin(), kSpecial.end(), d.I_s) != kSpecial.end();
+  d.FKIG = found ? 1 : 0;
+}
+
+}  // namespace drill
