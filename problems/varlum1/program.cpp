@@ -1,14 +1,43 @@
 #include "problems/varlum1/program.h"
 
+#include <utility>
+
 #include "framework/shell/empty_slot.h"
+#include "problems/varlum1/members.h"
+#include "problems/varlum1/problems.h"
 
 namespace varlum1 {
 namespace {
 
-// Slots 1 to 15 will hold the problems; until they land every slot is an empty stub.
-const drill::SlotTable kSlots = drill::EmptySlotTable(1);
+// One row per slot: start entry, hint, step and answer hook. Slots not listed (slot 24)
+// keep the shell's empty stub.
+drill::SlotTable MakeSlots() {
+  const std::pair<int, drill::Slot> kRows[] = {
+      {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
+      {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
+      {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
+      {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
+      {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
+      {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
+      {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
+      {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
+      {16, {EmptySlot16, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {17, {EmptySlot17, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {18, {EmptySlot18, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {19, {EmptySlot19, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {20, {EmptySlot20, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {21, {EmptySlot21, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {22, {EmptySlot22, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+      {23, {EmptySlot23, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
+  };
+  drill::SlotTable table = drill::EmptySlotTable(1);
+  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
+  return table;
+}
 
-const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", 15, &kSlots, nullptr};
+const drill::SlotTable kSlots = MakeSlots();
+
+const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", 15, &kSlots, MakeMembers};
 
 }  // namespace
 

@@ -1,0 +1,68 @@
+#pragma once
+// Entries of the varlum1 problem slots: each problem's start (entered by the shell's start
+// dispatch; it returns where control continues, the attempt loop) and its hint, step and
+// answer hooks (called by the attempt loop; they return).
+#include "framework/shell/drill.h"
+#include "framework/shell/entry.h"
+
+namespace varlum1 {
+
+using drill::Drill;
+using drill::Next;
+
+Next Problem01(Drill& d);
+void Problem01Hint(Drill& d);
+void Problem01Step(Drill& d);
+void Problem01Answer(Drill& d);
+
+Next Problem02(Drill& d);
+void Problem02Hint(Drill& d);
+void Problem02Step(Drill& d);
+void Problem02Answer(Drill& d);
+
+Next Problem03(Drill& d);
+void Problem03Hint(Drill& d);
+void Problem03Step(Drill& d);
+void Problem03Answer(Drill& d);
+
+Next Problem04(Drill& d);
+void Problem04Hint(Drill& d);
+void Problem04Step(Drill& d);
+void Problem04Answer(Drill& d);
+
+Next Problem05(Drill& d);
+void Problem05Hint(Drill& d);
+void Problem05Step(Drill& d);
+void Problem05Answer(Drill& d);
+
+Next Problem06(Drill& d);
+void Problem06Hint(Drill& d);
+void Problem06Step(Drill& d);
+void Problem06Answer(Drill& d);
+
+Next Problem07(Drill& d);
+void Problem07Hint(Drill& d);
+void Problem07Step(Drill& d);
+void Problem07Answer(Drill& d);
+
+Next Problem08(Drill& d);
+void Problem08Hint(Drill& d);
+void Problem08Step(Drill& d);
+void Problem08Answer(Drill& d);
+
+// Problems 9 to 15.
+
+// Slots 16 to 23 hold no problem: no path dispatches them. Each start sets IM to its slot
+// number and CCC1 = 7 and goes back to the title menu; every hook of these slots is
+// EmptySlotHook, which returns at once.
+Next EmptySlot16(Drill& d);
+Next EmptySlot17(Drill& d);
+Next EmptySlot18(Drill& d);
+Next EmptySlot19(Drill& d);
+Next EmptySlot20(Drill& d);
+Next EmptySlot21(Drill& d);
+Next EmptySlot22(Drill& d);
+Next EmptySlot23(Drill& d);
+void EmptySlotHook(Drill& d);
+
+}  // namespace varlum1

@@ -1,0 +1,47 @@
+// Problems 2 and 3: a product of letters and a number written with "*" (b*n*a), and 1 times
+// a letter; the learner writes them by the notation rules (nab, and the letter alone).
+#include "framework/answer/answer.h"
+#include "problems/varlum1/conventions.h"
+#include "problems/varlum1/problems.h"
+#include "problems/varlum1/rule_panel.h"
+#include "screen/cp932.h"
+
+namespace varlum1 {
+
+Next Problem02(Drill& d) {
+  OpenProblem(d, 2, 448, 99);
+  d.T_a(1) = d.scr.RND_INT(11, 2);  // n, 2 to 12
+  drill::NumbersToStrings(d);
+  SetProblemGrid(d);
+  DrawInstruction(d, NotationInstruction());
+  DrawQuestion(d, "① b*"_sj + d.T_sa(1) + "*a");
+  SetAnswerSlots(d, " ① "_sj, "　　"_sj, " ");
+  StoreAnswers(d, d.T_sa(1) + "ab", "");
+  return CloseProblem(d, "");
+}
+
+Next Problem03(Drill& d) {
+  OpenProblem(d, 3, 448, 99);
+  d.T_a(11) = d.scr.RND_INT(4, 11);  // picks one of T$(11..14)
+  drill::NumbersToStrings(d);
+  const char* const kLetters[] = {"a", "b", "x", "y"};
+  for (int i = 11; i <= 14; ++i) d.T_sa(i) = kLetters[i - 11];
+  const std::string letter = d.T_sa(d.T_a(11));
+  SetProblemGrid(d);
+  DrawInstruction(d, NotationInstruction());
+  DrawQuestion(d, "② 1*"_sj + letter);
+  SetAnswerSlots(d, " ② "_sj, "　　"_sj, " ");
+  StoreAnswers(d, letter, "");
+  return CloseProblem(d, "");
+}
+
+void Problem02Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
+void Problem03Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
+
+void Problem02Step(Drill&) {}
+void Problem03Step(Drill&) {}
+
+void Problem02Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
+void Problem03Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
+
+}  // namespace varlum1
