@@ -56,6 +56,7 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   Arr<float> XW_a, YW_a;
   std::string AINP_s;
   std::string I_s;
+  std::string UB_s, UC_s;  // denominator and numerator of the fraction being typed
 
   // Answer-line and frame layout.
   float XW = 0, YW = 0;
