@@ -23,7 +23,10 @@ struct StartupError : std::runtime_error {
 };
 
 // Checked arithmetic: turn NaN/infinity into a runtime error, refuse a division by zero.
+// Both give back their argument when it passes.
 float CALC_CHECK(float v);
+// Pass the divisor after its conversion to a whole number (0.4 becomes 0 there and must fail
+// here). A NaN divisor fails as well.
 float DIV0_CHECK(float divisor);
 
 }  // namespace scr
