@@ -29,7 +29,6 @@ constexpr int kBroken = 2;  // the grid's unit lines
 
 class Canvas;     // drawing core (Cairo image surface)
 class TextPlane;  // 8 x 16 character cells over the graphics
-class Trace;      // one line per screen operation
 
 class Screen {
  public:
@@ -53,9 +52,14 @@ class Screen {
   void LINE_TO(float x2, float y2, int colour, int mode = 0, int fill = -1, int style = kSolid);
   void POINT(float x, float y);
 
-  // Circle or ellipse (aspect = height / width). start and end are fractions of a full turn,
-  // counted anticlockwise on the screen from 3 o'clock; start 0 and end 1 draw the whole curve.
-  // fill >= 0 fills the disc, or the sector between start and end, in that colour.
+  // Circle or ellipse: r is the horizontal radius, r * aspect the vertical one (aspect =
+  // height / width). start and end are fractions of a full turn counted clockwise as the
+  // screen shows it from 3 o'clock (6 o'clock 0.25, 9 o'clock 0.5, 12 o'clock 0.75, and 3
+  // o'clock again at 1); the curve runs clockwise from start to end. An end equal to the start
+  // (0 and 0) or a whole turn or more from it (0 and 1) draws the whole curve.
+  // fill >= 0 fills the disc, or the sector between start and end, in that colour; a sector
+  // is closed by its two radii in colour. The centre is rounded to a pixel; a radius below
+  // one pixel still covers that pixel.
   void CIRCLE(float cx, float cy, float r, int colour, float aspect = 1, float start = 0,
               float end = 1, int fill = -1);
   // Open polyline through the points; with fill >= 0 a polygon bordered in colour, filled in fill.
@@ -92,7 +96,8 @@ class Screen {
   // Tests: hand RND these values in order (then the seeded generator again).
   void ScriptRandom(std::vector<float> values);
 
-  // Inspection: colour index at a pixel (-1 off screen), the text plane, PNG of what is shown.
+  // Inspection: colour index of the graphics at a pixel (-1 off screen; the text plane is not
+  // part of it), the text plane, PNG of what is shown (graphics with the text plane over it).
   int PixelColour(int x, int y) const;
   std::string TextAt(int column, int row) const;  // CP932 character in a cell ("" empty)
   void WritePng(const std::string& path) const;
@@ -118,7 +123,11 @@ class Screen {
 
  private:
   void Record(const std::string& line);
+  void Touch() { dirty_ = true; }
+  std::string Deliver(const Input& in);
+  void PrintText(const std::string& text);
   std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<Canvas> composed_;  // what ComposedPixels hands out
   std::unique_ptr<TextPlane> text_;
   std::function<void(const std::string&)> trace_;
   std::string fkeys_[13];
