@@ -1,6 +1,7 @@
 #pragma once
 // Work members that only the expression display routines use (loop counters, saved
 // positions, partial strings, glyph tables). A caller keeps nothing of its own in them.
+// Work members the display shares with other folders (TA1, LEM, NAGASA, X1 ...) are in Drill.
 #include <string>
 
 #include "screen/checked_array.h"
@@ -8,6 +9,35 @@
 namespace drill {
 
 struct DisplayMembers {
+  // Glyph tables and look-up positions.
+  std::string HENK1_s, HENK2_s, HENK_s, HENK3_s;
+  float N1 = 0;
+
+  // Blank removal and the tall root's overline.
+  std::string X8_s, X9_s;
+  float KB8 = 0, IB8 = 0;
+  float X_XX = 0;
+
+  // Renderer: the pen line kept while a fraction is drawn, the rest kept while a box is drawn.
+  float YMOTO = 0;
+  std::string AA1_s;
+
+  // Stacked fractions: the raw parts and the pen of a part's root scan.
+  std::string RTASKAI1_s, RTASKAI2_s;
+  float TXX = 0, TYY = 0;
+
+  // Label boxes and their width measure.
+  float LT = 0, LT1 = 0, LT2 = 0, LT3 = 0, LTT = 0;
+  float Y3 = 0, N2 = 0, CCC4 = 0;
+  std::string A1_s;
+
+  // Fraction reduction.
+  float DS1 = 0, DB1 = 0, YAK = 0, YAK1 = 0, E1 = 0, E2 = 0, LB8 = 0;
+  std::string DS1_s, DA1_s, DS_s, DB_s, A21_s, FDS1_s, A31_s;
+
+  // Fraction sum.
+  float DSM1 = 0, DBM1 = 0, DSM2 = 0, DBM2 = 0, DS2 = 0, DS4 = 0;
+  std::string DS2_s, DS4_s, A11_s, A4_s, A41_s;
 };
 
 }  // namespace drill

@@ -75,6 +75,10 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   float HABA = 0, TATE = 0, CCC2 = 0, CCC3 = 0, NAKA = 0;
   float DS = 0, DB = 0;
   std::string A2_s, A3_s;
+  // Work members the display shares with the answer engine and the figure routines.
+  float TA1 = 0, TA2 = 0, TA3 = 0, LE = 0, LEM = 0, TX = 0, TY = 0, TBSI = 0, TBBO = 0, NAGASA = 0, TI = 0;
+  float X2 = 0, Y2 = 0, X3 = 0, X4 = 0;
+  std::string TASKAI1_s, TASKAI2_s, R1A_s;
 
   // Shell state used across the shell's own parts and by the hooks' callers.
   std::string TAI_s;
