@@ -5,9 +5,4 @@
 
 namespace drill {
 
-void DrawAnswerLine(Drill& d) { (void)d; }
-void ReadAnswer(Drill& d) { (void)d; }
-void DrawSmallFrame(Drill& d) { (void)d; }
-void EditAnswer(Drill& d) { (void)d; }
-
 }  // namespace drill
