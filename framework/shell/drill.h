@@ -107,6 +107,7 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   float A = 0, C = 0, D = 0, E = 0, G = 0, H = 0, J = 0, K = 0, L = 0, M = 0, N = 0, Z = 0;
 
   float TA = 0;
+  float K1 = 0;  // scratch: right end of the title menu's title; byte lengths in the editor
 };
 
 // Dimensions every array with the bounds of the program text, in its order (start-up does

@@ -11,6 +11,12 @@ struct Drill;
 // Returns the process exit status.
 int RunDrill(scr::Screen& screen, const ProgramInfo& program);
 
+// The trampoline on its own: runs entries from `first` on an existing drill state until one
+// ends the program. A runtime error continues at the error screen, an overflowing answer
+// line at the attempt loop; a closed window (or a used-up key script) ends the run. Returns
+// the exit status.
+int RunEntries(Drill& d, Next first);
+
 // Entries (never return to the caller; they return where control continues).
 Next StartUp(Drill& d);
 Next TitleMenu(Drill& d);

@@ -1,0 +1,152 @@
+// The title menu, view mode and the start-number entry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/shell/drill.h"
+#include "framework/shell/shell.h"
+#include "framework/shell/title_menu_text.h"
+#include "screen/cp932.h"
+#include "tests/shell/shell_harness.h"
+
+namespace {
+
+using shelltest::Read;
+using shelltest::ShellHarness;
+using Story = std::vector<std::string>;
+
+TEST(TitleMenu, BoxTitleChoicesAndHintStandWhereTheyBelong) {
+  ShellHarness h(15);
+  EXPECT_EQ(h.Run("3"), 0);
+  EXPECT_EQ(h.Count("LINE\t240\t70\t496\t143\t15\t2\t10\t0"), 1);
+  EXPECT_EQ(h.Count("TEXT\t256\t90\t2\t2\t13\tSorvin1"), 1);
+  for (const char* at : {"TEXT\t320\t216\t", "TEXT\t320\t270\t", "TEXT\t320\t324\t"}) {
+    SCOPED_TRACE(at);
+    EXPECT_TRUE(h.HasPrefix(std::string(at) + "1\t1\t15\t"));
+  }
+  EXPECT_TRUE(h.HasPrefix("TEXT\t288\t432\t1\t1\t13\t"));
+  EXPECT_EQ(h.d.BB_s, "15");
+  EXPECT_EQ(h.d.KOTAE_SU1, 1);
+}
+
+TEST(TitleMenu, BoxGrowsByOneDoubleCellPerCharacterOfTheTitle) {
+  struct Case {
+    const char* title;
+    const char* box;
+  };
+  // A one-byte character widens the box as much as a two-byte one.
+  for (const Case& c : {Case{"AB", "LINE\t240\t70\t336\t143\t15\t2\t10\t0"},
+                        Case{"分数", "LINE\t240\t70\t336\t143\t15\t2\t10\t0"},
+                        Case{"Pendal20", "LINE\t240\t70\t528\t143\t15\t2\t10\t0"}}) {
+    SCOPED_TRACE(c.title);
+    ShellHarness h;
+    h.d.TITLE_s = scr::ToCp932(c.title);
+    h.screen.AddKeys("3");
+    EXPECT_EQ(drill::TitleMenu(h.d).entry, nullptr);
+    EXPECT_EQ(h.Count(c.box), 1);
+  }
+}
+
+TEST(TitleMenu, PracticeLinesCarryTheNumberOfProblems) {
+  const auto lines = drill::TitleMenuLines("10");
+  EXPECT_EQ(lines[0].text, "★ 練習10題・・・・・・・・・・・・・１"_sj);
+  EXPECT_EQ(lines[1].text, "★ 練習10題を見る・・・・・・・・・・２"_sj);
+  EXPECT_EQ(lines[2].text, "★ 終わる・・・・・・・・・・・・・・・３"_sj);
+
+  ShellHarness h(10);
+  h.Run("3");
+  EXPECT_EQ(h.d.BB_s, "10");  // no blank before the count
+}
+
+TEST(TitleMenu, OnlyOneTwoAndThreeChoose) {
+  struct Case {
+    const char* keys;
+    drill::EntryFn next;
+  };
+  for (const Case& c : {Case{"1", drill::AskStartNumber}, Case{"2", drill::ViewMode},
+                        Case{"3", nullptr},
+                        Case{"0456789aZ{Space}{Enter}{BS}{F1}{Up}2", drill::ViewMode}}) {
+    SCOPED_TRACE(c.keys);
+    ShellHarness h;
+    h.d.TITLE_s = "Sorvin1";
+    h.d.SAIGO = 3;
+    h.screen.AddKeys(c.keys);
+    const size_t drawn = h.rec.events.size();
+    EXPECT_EQ(drill::TitleMenu(h.d).entry, c.next);
+    // Until the choice the menu only reads keys: nothing is drawn or cleared.
+    const auto& ev = h.rec.events;
+    auto first_key = std::find_if(ev.begin() + static_cast<long>(drawn), ev.end(),
+                                  [](const std::string& e) { return e.rfind("KEY\t", 0) == 0; });
+    ASSERT_NE(first_key, ev.end());
+    EXPECT_TRUE(std::all_of(first_key, ev.end(),
+                            [](const std::string& e) { return e.rfind("KEY\t", 0) == 0; }));
+    EXPECT_EQ(h.screen.KeysLeft(), 0u);
+  }
+}
+
+TEST(TitleMenu, ChoiceThreeEndsTheProgramAtOnce) {
+  ShellHarness h;
+  EXPECT_EQ(h.Run("3x"), 0);
+  EXPECT_EQ(h.screen.KeysLeft(), 1u);  // the "x" was never read
+}
+
+TEST(ViewMode, ShowsEveryProblemOncePerEnterThenTheTitleMenu) {
+  ShellHarness h(3);
+  EXPECT_EQ(h.Run("2{Enter}{Enter}{Enter}2{Enter}{Enter}{Enter}3"), 0);
+  EXPECT_EQ(h.Story(), (Story{"title menu", "start 1", "start 2", "start 3", "title menu",
+                              "start 1", "start 2", "start 3", "title menu"}));
+  EXPECT_EQ(h.Count("TEXT\t100\t80\t2\t2\t15\t問題を見る"), 2);
+  EXPECT_EQ(h.d.FMIRU, 0);
+  EXPECT_EQ(h.d.KAI, 0);
+  EXPECT_EQ(h.screen.KeysLeft(), 0u);
+}
+
+TEST(ViewMode, WaitsForEnterOnly) {
+  ShellHarness h(3);
+  h.Run("2 x1{Enter}");
+  EXPECT_EQ(h.Story(), (Story{"title menu", "start 1", "start 2"}));
+}
+
+// The learner chooses 1, then types each text and Enter; the first that lies from 1 to
+// SAIGO starts the pass at that problem.
+TEST(AskStartNumber, AcceptsOnlyNumbersFromOneToTheLast) {
+  struct Case {
+    const char* text;
+    const char* first_start;  // "" when the text is refused
+  };
+  const Case cases[] = {{"0", ""},         {"16", ""},        {"abc", ""},
+                        {"", ""},          {"-3", ""},        {"15.5", ""},
+                        {"1", "start 1"},  {"15", "start 15"}, {"3.4", "start 3"},
+                        {" 7", "start 7"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    ShellHarness h(15);
+    h.Run(std::string("1") + c.text + "{Enter}");
+    const Story story = h.Story();
+    if (*c.first_start == 0) {
+      EXPECT_EQ(story, Story{"title menu"});
+      EXPECT_EQ(h.Count("TEXT\t288\t270\t1\t1\t13\t"
+                        "何番から始めますか　番号を入力し、Enter キーを押してください。"),
+                2);
+    } else {
+      ASSERT_EQ(story.size(), 2u);
+      EXPECT_EQ(story[1], c.first_start);
+      EXPECT_EQ(h.d.TAI_s, c.text);  // kept as typed
+    }
+  }
+}
+
+TEST(AskStartNumber, AsksAgainAfterEachRefusal) {
+  ShellHarness h(15);
+  h.Run("1" "0{Enter}{BS}16{Enter}{BS}x{Enter}{BS}{Enter}{BS}12{Enter}", {Read{2, ""}});
+  EXPECT_EQ(h.Count("TEXT\t288\t270\t1\t1\t13\t"
+                    "何番から始めますか　番号を入力し、Enter キーを押してください。"),
+            5);
+  // Choices 2 and 3 and the hint are cleared once; the title and choice 1 stay.
+  EXPECT_EQ(h.Count("LINE\t1\t252\t1281\t612\t0\t2\t-1\t0"), 1);
+  EXPECT_EQ(h.Story()[1], "start 12");
+}
+
+}  // namespace
