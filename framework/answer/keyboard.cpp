@@ -65,6 +65,7 @@ void ReadTextLine(Drill& d) {
   d.YY = d.Y;
   d.X1 = d.X;
   d.Y1 = d.Y;
+  d.CCC1 = 13;  // also when Enter comes first and nothing is drawn
   // An exponent request left pending elsewhere must not raise the first typed character,
   // and one typed here must not raise the next text drawn after the line.
   d.JYOU = 0;
