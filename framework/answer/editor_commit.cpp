@@ -44,6 +44,8 @@ EditorStep CommitAnswerPart(Drill& d) {
   d.XW_a(k) = d.X;
   d.YW_a(k) = d.Y;
   d.scr.LINE(d.X, d.Y - 20, d.X + 1120, d.Y + 54, 0, 2);
+  // A raise requested just before this Enter belongs to the part, not to its label.
+  if (d.JYOU == 1) d.JYOU = 0;
   DrawPartLabels(d, k);
   d.A_s = d.AINP_s;
   StripEndMarks(d);

@@ -60,11 +60,28 @@ struct EditorFixture : DrillFixture {
   }
 
   // Trace lines of one kind ("TEXT", "LINE", "CIRCLE") recorded so far.
-  std::vector<std::string> Lines(const std::string& kind) const {
+  std::vector<std::string> Lines(const std::string& kind) const { return OfKind(trace, kind); }
+  // Lines recorded after the n-th key was handed to the program (n = 0: all of them).
+  std::vector<std::string> AfterKey(int n) const {
     std::vector<std::string> out;
-    for (const auto& l : trace)
+    int keys = 0;
+    for (const auto& l : trace) {
+      if (keys >= n) out.push_back(l);
+      if (l.rfind("KEY\t", 0) == 0) ++keys;
+    }
+    return out;
+  }
+  static std::vector<std::string> OfKind(const std::vector<std::string>& lines,
+                                         const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
       if (l.rfind(kind + "\t", 0) == 0) out.push_back(l);
     return out;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    for (const auto& l : lines)
+      if (l == line) return true;
+    return false;
   }
   static std::string Text(float x, float y, int colour, const std::string& utf8) {
     return "TEXT\t" + N(x) + "\t" + N(y) + "\t1\t1\t" + std::to_string(colour) + "\t" + utf8;
