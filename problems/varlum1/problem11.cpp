@@ -1,0 +1,35 @@
+// Problem 11: a product plus a quotient, L1×n+L2÷m, written by the notation rules as
+// n L1 + L2 over m. The fraction written as a coefficient (n L1 + 1/m L2) is accepted too.
+#include "framework/answer/answer.h"
+#include "framework/shell/drill.h"
+#include "problems/varlum1/conventions.h"
+#include "problems/varlum1/problems.h"
+#include "problems/varlum1/rule_panel.h"
+#include "screen/cp932.h"
+
+namespace varlum1 {
+
+drill::Next Problem11(drill::Drill& d) {
+  OpenProblem(d, 11, 448, 99);
+  d.T_a(21) = d.scr.RND_INT(12, 2);
+  d.T_a(22) = d.scr.RND_INT(12, 2);
+  drill::NumbersToStrings(d);
+  DrawTwoLetters(d, d.B, d.P, d.T_sa(23), d.T_sa(24));
+  SetProblemGrid(d);
+  DrawInstruction(d, NotationInstruction());
+  DrawQuestion(d, "① "_sj + d.T_sa(23) + "*" + d.T_sa(21) + "+" + d.T_sa(24) + "/" + d.T_sa(22));
+  SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
+  const std::string product = d.T_sa(21) + d.T_sa(23);
+  StoreAnswers(d, product + "+" + d.T_sa(24) + "/" + d.T_sa(22),
+                     product + "+1/" + d.T_sa(22) + d.T_sa(24));
+  return CloseProblem(d, "");
+}
+
+void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem11Step(drill::Drill&) {}
+
+void Problem11Answer(drill::Drill& d) {
+  DrawWorkedAnswer(d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + "ﾀ"_sj + d.T_sa(24) + "/" + d.T_sa(22) + "ﾀ"_sj);
+}
+
+}  // namespace varlum1

@@ -1,0 +1,24 @@
+// Problem 14: a letter stacked over a number, written on one line with "/": L/n.
+#include "framework/shell/drill.h"
+#include "problems/varlum1/notation_draw.h"
+#include "problems/varlum1/problems.h"
+#include "problems/varlum1/rule_panel.h"
+#include "screen/cp932.h"
+
+namespace varlum1 {
+namespace {
+
+std::string Question(drill::Drill& d) { return "ﾀ"_sj + d.T_sa(22) + "/" + d.T_sa(21) + "ﾀ"_sj; }
+// The worked answer shows this "/" outside a stacked fraction, so as the division sign.
+std::string Answer(drill::Drill& d) { return d.T_sa(22) + "/" + d.T_sa(21); }
+
+const NotationProblem kProblem{14, Question, Answer, false};
+
+}  // namespace
+
+drill::Next Problem14(drill::Drill& d) { return StartNotationProblem(d, kProblem); }
+void Problem14Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem14Step(drill::Drill&) {}
+void Problem14Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+
+}  // namespace varlum1

@@ -1,0 +1,28 @@
+// Problem 15, the last of the set: n L1 + L2 over m, written out with "*" and "/":
+// n*L1+L2/m.
+#include "framework/shell/drill.h"
+#include "problems/varlum1/notation_draw.h"
+#include "problems/varlum1/problems.h"
+#include "problems/varlum1/rule_panel.h"
+#include "screen/cp932.h"
+
+namespace varlum1 {
+namespace {
+
+std::string Question(drill::Drill& d) {
+  return d.T_sa(31) + d.T_sa(33) + "+" + "ﾀ"_sj + d.T_sa(34) + "/" + d.T_sa(32) + "ﾀ"_sj;
+}
+std::string Answer(drill::Drill& d) {
+  return d.T_sa(31) + "*" + d.T_sa(33) + "+" + d.T_sa(34) + "/" + d.T_sa(32);
+}
+
+const NotationProblem kProblem{15, Question, Answer, false};
+
+}  // namespace
+
+drill::Next Problem15(drill::Drill& d) { return StartNotationProblem(d, kProblem); }
+void Problem15Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem15Step(drill::Drill&) {}
+void Problem15Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+
+}  // namespace varlum1
