@@ -2,11 +2,17 @@
 // them: no key sequence may crash, hang, leave the texts out of step or break the editor's
 // invariants. Run under the sanitizers by ./test.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "tests/answer/editor_test_fixture.h"
+#include "tools/replay/programs.h"
+#include "tools/replay/replay.h"
 
 namespace {
 
@@ -77,6 +83,34 @@ TEST(EditorStorm, RandomKeysNeverBreakTheEditor) {
   int answers = 0;
   for (unsigned seed = 0; seed < 40; ++seed) answers += Storm(seed, seed % 2 ? 2 : 1);
   EXPECT_GT(answers, 40);  // the storms do reach the judge
+}
+
+// The same storms into a real problem of a real program, through its menus and prompts:
+// the run must end normally, never on the error screen.
+TEST(EditorStorm, RandomKeysIntoAProgramNeverReachTheErrorScreen) {
+  const auto trace = std::filesystem::temp_directory_path() /
+                     ("editor_storm_" + std::to_string(::getpid()) + ".txt");
+  int judged_runs = 0;
+  for (unsigned seed = 100; seed < 106; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<size_t> pick(0, std::size(kStormKeys) - 1);
+    std::string keys = "11{Enter}";  // practise from problem 1
+    for (int i = 0; i < 300; ++i) keys += kStormKeys[pick(rng)];
+    replay::Options options;
+    options.program = replay::FindProgram("varlum1");
+    options.keys = scr::ParseKeyScript(keys);
+    options.trace_path = trace.string();
+    std::ostringstream err;
+    EXPECT_EQ(replay::Run(options, err), 0) << err.str();
+    std::ifstream in(trace);
+    const std::string recorded((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(recorded.find("エラーが発生しました"), std::string::npos);
+    // The attempt loop's cross: the storm got answers judged.
+    if (recorded.find("LINE\t488\t566\t520\t602\t5") != std::string::npos) ++judged_runs;
+  }
+  EXPECT_GT(judged_runs, 0);
+  std::filesystem::remove(trace);
 }
 
 }  // namespace
