@@ -1,5 +1,7 @@
 // Enter in the answer editor: closes an open root, moves from the denominator to the
 // numerator, finishes a fraction, or commits the part typed on the main line.
+#include <string>
+
 #include "framework/answer/answer.h"
 #include "framework/shell/drill.h"
 #include "screen/cp932.h"
