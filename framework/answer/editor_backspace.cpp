@@ -50,7 +50,7 @@ void ClearSignOverline(Drill& d, const std::array<float, 2>& rows) {
 // A "．" that took no cell of its own overlaps the character before it: wipe only its pixels.
 void UndrawPoint(Drill& d, float x, float y) { d.scr.SYMBOL(x, y, "．"_sj, 1, 1, 0); }
 
-// Part 1 is typed from XW + 16, a later part from XW.
+// The first answer part is typed from XW + 16, a later one from XW.
 float PartStartX(const Drill& d) { return d.KOTAE_SU1 == d.KOTAE_SU ? d.XW + 16 : d.XW; }
 
 EditorStep BackspaceMainLine(Drill& d) {

@@ -19,7 +19,7 @@ struct BackCase {
   float nroot;
 };
 
-// Pen, mode and texts after each sequence. Part 1 is typed from x 496 on the line at y 576.
+// Pen, mode and texts after each sequence. The answer is typed from x 496 on the line at y 576.
 const BackCase kBackCases[] = {
     {"3{BS}", 2, 496, 576, "", "", "", 0},
     {"3{Del}", 2, 496, 576, "", "", "", 0},
