@@ -1,11 +1,235 @@
 #include "screen/window_screen.h"
 
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+
 #include "screen/errors.h"
+#include "screen/fonts.h"
+#include "screen/key_input.h"
 
 namespace scr {
+namespace {
 
-std::unique_ptr<Screen> OpenWindowScreen(const std::string&) {
-  throw StartupError("the window is not available in this build yet");
+bool HasEnv(const char* name) {
+  const char* v = std::getenv(name);
+  return v != nullptr && *v != '\0';
+}
+
+std::string NoWindowMessage(const char* what) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0')
+    return std::string("cannot open the window: no display (DISPLAY is not set)");
+  return std::string("cannot open the window on DISPLAY ") + display + ": " + what;
+}
+
+// The SDL video subsystem for the life of the window; move-only.
+class SdlVideo {
+ public:
+  SdlVideo() {
+    // The picture is drawn on the CPU anyway; a GL context would only cost memory and time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Left to itself SDL would fall back to an invisible off-screen driver when there is no
+    // display; the learner must hear of the missing display instead.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+      if (HasEnv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+      else if (HasEnv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland");
+      else throw StartupError(NoWindowMessage(""));
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(NoWindowMessage(SDL_GetError()));
+    active_ = true;
+  }
+  ~SdlVideo() {
+    if (active_) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_Quit();
+    }
+  }
+  SdlVideo(SdlVideo&& o) noexcept : active_(o.active_) { o.active_ = false; }
+  SdlVideo& operator=(SdlVideo&&) = delete;
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+ private:
+  bool active_ = false;
+};
+
+class SdlWindow {
+ public:
+  explicit SdlWindow(const std::string& title) {
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+      usable = {0, 0, kScreenWidth, kScreenHeight};
+    // Sized to the display as well, so that it fills the screen even without a window manager.
+    w_ = SDL_CreateWindow(title.c_str(), usable.x, usable.y, usable.w, usable.h,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_MAXIMIZED);
+    if (w_ == nullptr) throw StartupError(NoWindowMessage(SDL_GetError()));
+    SDL_SetWindowMinimumSize(w_, kScreenWidth / 8, kScreenHeight / 8);
+  }
+  ~SdlWindow() {
+    if (w_) SDL_DestroyWindow(w_);
+  }
+  SdlWindow(SdlWindow&& o) noexcept : w_(o.w_) { o.w_ = nullptr; }
+  SdlWindow& operator=(SdlWindow&&) = delete;
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  SDL_Window* get() const { return w_; }
+
+ private:
+  SDL_Window* w_ = nullptr;
+};
+
+// A surface that borrows the composed picture's pixels; move-only.
+class BorrowedSurface {
+ public:
+  BorrowedSurface(const uint32_t* pixels, int stride_pixels)
+      : s_(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), kScreenWidth, kScreenHeight,
+                                              32, stride_pixels * 4, SDL_PIXELFORMAT_RGB888)) {}
+  ~BorrowedSurface() {
+    if (s_) SDL_FreeSurface(s_);
+  }
+  BorrowedSurface(BorrowedSurface&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+  BorrowedSurface& operator=(BorrowedSurface&&) = delete;
+  BorrowedSurface(const BorrowedSurface&) = delete;
+  BorrowedSurface& operator=(const BorrowedSurface&) = delete;
+  SDL_Surface* get() const { return s_; }
+
+ private:
+  SDL_Surface* s_ = nullptr;
+};
+
+// Each logical pixel becomes a k x k block.
+void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Rect& r, int k) {
+  if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return;
+  auto* base = static_cast<uint8_t*>(dst->pixels);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* first = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(r.y + y * k) * dst->pitch) + r.x;
+    const uint32_t* row = src + static_cast<size_t>(y) * src_stride;
+    for (int x = 0; x < kScreenWidth; ++x)
+      for (int i = 0; i < k; ++i) first[x * k + i] = row[x];
+    for (int j = 1; j < k; ++j)
+      std::memcpy(base + static_cast<size_t>(r.y + y * k + j) * dst->pitch + r.x * 4, first,
+                  static_cast<size_t>(r.w) * 4);
+  }
+  if (SDL_MUSTLOCK(dst)) SDL_UnlockSurface(dst);
+}
+
+class WindowScreen : public Screen {
+ public:
+  explicit WindowScreen(const std::string& title) : window_(title) {
+    SDL_StartTextInput();
+    SDL_ShowWindow(window_.get());
+  }
+
+ protected:
+  Input NextInput(bool wait_briefly) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle(e);
+    if (wait_briefly && queue_.empty() && !closed_ && SDL_WaitEventTimeout(&e, 50)) {
+      Handle(e);
+      while (SDL_PollEvent(&e)) Handle(e);
+    }
+    if (closed_) return Input{Poll::Closed, "", 0};
+    if (exposed_) {
+      exposed_ = false;
+      Present();
+    }
+    if (queue_.empty()) return Input{};
+    Input in = queue_.front();
+    queue_.pop_front();
+    return in;
+  }
+
+  void Present() override {
+    SDL_Surface* dst = SDL_GetWindowSurface(window_.get());
+    if (dst == nullptr || dst->w <= 0 || dst->h <= 0) return;
+    int stride = 0;
+    const uint32_t* pixels = ComposedPixels(stride);
+    BorrowedSurface src(pixels, stride);
+    if (src.get() == nullptr) return;
+    SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0, 0, 0));
+    const double fit = std::min(static_cast<double>(dst->w) / kScreenWidth,
+                                static_cast<double>(dst->h) / kScreenHeight);
+    const bool same_format = dst->format->format == SDL_PIXELFORMAT_RGB888;
+    if (fit >= 1) {
+      // The largest whole-number scale that fits, letterboxed in black.
+      const int k = static_cast<int>(fit);
+      SDL_Rect r{(dst->w - kScreenWidth * k) / 2, (dst->h - kScreenHeight * k) / 2, kScreenWidth * k,
+                 kScreenHeight * k};
+      if (same_format) Magnify(pixels, stride, dst, r, k);
+      else SDL_BlitScaled(src.get(), nullptr, dst, &r);
+    } else {
+      // A window smaller than the screen shows all of it, scaled down smoothly.
+      const int w = std::max(1, static_cast<int>(kScreenWidth * fit));
+      const int h = std::max(1, static_cast<int>(kScreenHeight * fit));
+      SDL_Rect r{(dst->w - w) / 2, (dst->h - h) / 2, w, h};
+      if (!same_format || SDL_SoftStretchLinear(src.get(), nullptr, dst, &r) != 0)
+        SDL_BlitScaled(src.get(), nullptr, dst, &r);
+    }
+    SDL_UpdateWindowSurface(window_.get());
+  }
+
+  std::string ClockText() override {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%H:%M:%S", &local);
+    return buf;
+  }
+
+ private:
+  void Handle(const SDL_Event& e) {
+    const bool after_ctrl_l = drop_ctrl_l_text_;
+    drop_ctrl_l_text_ = false;
+    switch (e.type) {
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+        else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          exposed_ = true;
+        break;
+      case SDL_TEXTINPUT: {
+        std::string text = FoldTextInput(e.text.text);
+        // Some input methods also commit the letter of a Ctrl+L that the key press gave already.
+        if (after_ctrl_l && (text == "l" || text == "L")) break;
+        for (char c : text) queue_.push_back(Input{Poll::Key, std::string(1, c), 0});
+        break;
+      }
+      case SDL_KEYDOWN: {
+        int code = KeyPressCode(e.key.keysym.sym, (e.key.keysym.mod & KMOD_CTRL) != 0);
+        if (code >= kFunctionKeyBase) {
+          queue_.push_back(Input{Poll::Key, "", code - kFunctionKeyBase});
+        } else if (code >= 0) {
+          queue_.push_back(Input{Poll::Key, std::string(1, static_cast<char>(code)), 0});
+          drop_ctrl_l_text_ = code == 12;
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  SdlVideo video_;
+  SdlWindow window_;
+  std::deque<Input> queue_;
+  bool closed_ = false;
+  bool exposed_ = false;
+  bool drop_ctrl_l_text_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Screen> OpenWindowScreen(const std::string& window_title) {
+  LoadFonts();
+  return std::make_unique<WindowScreen>(window_title);
 }
 
 }  // namespace scr
