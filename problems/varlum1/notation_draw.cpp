@@ -1,7 +1,8 @@
 #include "problems/varlum1/notation_draw.h"
 
+#include <array>
+
 #include "framework/answer/answer.h"
-#include "framework/display/display.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/members.h"
 #include "screen/cp932.h"
@@ -15,8 +16,8 @@ struct SquaredProduct {
   const char* with_exponent;
   const char* with_stars;
 };
-constexpr SquaredProduct kSquaredProducts[] = {
-    {"a^2bx", "a*a*b*x"}, {"ab^2x", "a*b*b*x"}, {"abx^2", "a*b*x*x"}, {"abx^2", "a*b*x*x"}};
+constexpr std::array<SquaredProduct, 4> kSquaredProducts = {
+    {{"a^2bx", "a*a*b*x"}, {"ab^2x", "a*b*b*x"}, {"abx^2", "a*b*x*x"}, {"abx^2", "a*b*x*x"}}};
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void NotationDraw(drill::Drill& d) {
   d.F_sa(1) = "a";
   d.F_sa(2) = "b";
   d.F_sa(3) = "x";
-  const SquaredProduct& product = kSquaredProducts[static_cast<int>(M(d).PP1) - 1];
+  const SquaredProduct& product = kSquaredProducts.at(static_cast<size_t>(M(d).PP1) - 1);
   d.F_sa(5) = product.with_exponent;
   d.F_sa(4) = product.with_stars;
 

@@ -25,8 +25,7 @@ drill::Next Problem10(drill::Drill& d) {
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "① ("_sj + Difference(d) + ")/" + d.T_sa(11));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
-  StoreAnswers(d, Difference(d) + "/" + d.T_sa(11),
-                     "1/" + d.T_sa(11) + "(" + Difference(d) + ")");
+  StoreAnswers(d, Difference(d) + "/" + d.T_sa(11), "1/" + d.T_sa(11) + "(" + Difference(d) + ")");
   return CloseProblem(d, "");
 }
 

@@ -21,7 +21,7 @@ drill::Next Problem11(drill::Drill& d) {
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   const std::string product = d.T_sa(21) + d.T_sa(23);
   StoreAnswers(d, product + "+" + d.T_sa(24) + "/" + d.T_sa(22),
-                     product + "+1/" + d.T_sa(22) + d.T_sa(24));
+               product + "+1/" + d.T_sa(22) + d.T_sa(24));
   return CloseProblem(d, "");
 }
 
@@ -29,7 +29,8 @@ void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 void Problem11Step(drill::Drill&) {}
 
 void Problem11Answer(drill::Drill& d) {
-  DrawWorkedAnswer(d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + "ﾀ"_sj + d.T_sa(24) + "/" + d.T_sa(22) + "ﾀ"_sj);
+  DrawWorkedAnswer(
+      d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + "ﾀ"_sj + d.T_sa(24) + "/" + d.T_sa(22) + "ﾀ"_sj);
 }
 
 }  // namespace varlum1

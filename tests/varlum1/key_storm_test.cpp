@@ -15,11 +15,10 @@ namespace {
 // the run goes on until the storm is spent. Enter, Backspace and F1 come more often, so
 // that fractions are begun, finished and taken back, and answers are handed in.
 std::string StormKey(std::mt19937& rng) {
-  static const char* const kNamed[] = {"{Enter}", "{Enter}", "{Enter}", "{BS}",     "{BS}",   "{Del}",
-                                       "{Space}", "{F1}",    "{F1}",    "{F2}",     "{F3}",   "{F4}",
-                                       "{F5}",    "{F6}",    "{F7}",    "{F8}",     "{F9}",   "{F10}",
-                                       "{F11}",   "{F12}",   "{Ctrl-L}", "{Left}",  "{Right}", "{Up}",
-                                       "{Down}",  "^",       "/"};
+  static const char* const kNamed[] = {
+      "{Enter}", "{Enter}", "{Enter}",  "{BS}",   "{BS}",    "{Del}", "{Space}", "{F1}", "{F1}",
+      "{F2}",    "{F3}",    "{F4}",     "{F5}",   "{F6}",    "{F7}",  "{F8}",    "{F9}", "{F10}",
+      "{F11}",   "{F12}",   "{Ctrl-L}", "{Left}", "{Right}", "{Up}",  "{Down}",  "^",    "/"};
   constexpr int kNamedCount = sizeof(kNamed) / sizeof(kNamed[0]);
   std::uniform_int_distribution<int> pick(0, kNamedCount + 93);
   const int k = pick(rng);

@@ -1,5 +1,6 @@
-// A whole pass of varlum1 through the replay tool: all fifteen problems from problem 1, each
-// answered right at the first attempt, ending at the last-problem menu.
+// Whole sessions of varlum1 through the replay tool: a pass over all fifteen problems from
+// problem 1, and the view mode, a start number that is asked again and a pass from the
+// middle with fractions typed through F1 and with "/".
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,13 +13,18 @@
 #include <vector>
 
 #include "problems/varlum1/program.h"
-#include "screen/cp932.h"
 #include "screen/headless_screen.h"
 #include "tests/support/drill_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+const char kLastProblemMenu[] =
+    "TEXT\t16\t594\t1\t1\t15\t☆この問題をもう１度練習する…１    ☆１番から練習する…２    "
+    "☆「内容」に戻る…３";
+const char kTitle[] = "TEXT\t256\t90\t2\t2\t13\tSorvin1";
+const char kStartNumberPrompt[] = "何番から始めますか";
 
 // The replay tool stands beside this test binary at the top of the build directory.
 fs::path ReplayTool() { return fs::read_symlink("/proc/self/exe").parent_path() / "replay"; }
@@ -37,63 +43,130 @@ int RunTool(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::vector<std::string> Lines(const fs::path& file) {
-  std::ifstream in(file);
-  std::vector<std::string> out;
-  for (std::string line; std::getline(in, line);) out.push_back(line);
-  return out;
+// Runs varlum1 at 12:00:00 (clock seed 12) with the keys; the trace lines. With png, the
+// final screen is kept there.
+std::vector<std::string> Replay(const std::string& keys, const fs::path& png = {}) {
+  const fs::path trace =
+      fs::temp_directory_path() / ("varlum1_session_" + std::to_string(getpid()) + ".txt");
+  std::vector<std::string> args = {
+      ReplayTool().string(), "varlum1", "--time", "12:00:00", "--keys", keys, "--trace",
+      trace.string()};
+  if (!png.empty()) args.insert(args.end(), {"--png", png.string()});
+  EXPECT_EQ(RunTool(args), 0);
+  std::ifstream in(trace);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  fs::remove(trace);
+  return lines;
 }
 
-// An accepted answer the learner types as it stands: plain characters only (problem 1's
-// first accepted text joins four notebook items and holds a root sign; its second is "1").
-bool TypedAsItStands(const std::string& answer) {
-  if (answer.empty()) return false;
-  for (char c : answer)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && std::string("+-*/()").find(c) == std::string::npos)
-      return false;
-  return true;
+// The answers the starts of problems first..last store, run in order from the clock seed.
+// No draw is made between two problems of a pass, so the replayed pass gets the same ones.
+// An answer is typed as it stands when it holds plain characters only (problem 1's first
+// accepted text joins four notebook items with root signs; its second is "1"); with by_f1 a
+// fraction of a number goes through the fraction key F1, denominator first.
+std::vector<std::string> AnswerKeys(int first, int last, bool by_f1) {
+  drilltest::DrillFixture f;
+  f.screen.RANDOMIZE(12);
+  std::vector<std::string> keys;
+  for (int k = first; k <= last; ++k) {
+    varlum1::Program().slots->slot[k].start(f.d);
+    const std::string& s = f.d.SKAI_s;
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) ||
+             std::string("+-*/()").find(c) != std::string::npos;
+    });
+    std::string answer = plain ? s : f.d.TKAI1_s;
+    const size_t slash = answer.find('/');
+    if (by_f1 && slash != std::string::npos) {
+      size_t num = slash;
+      while (num > 0 && std::isalnum(static_cast<unsigned char>(answer[num - 1]))) --num;
+      size_t den = slash + 1;
+      while (den < answer.size() && std::isdigit(static_cast<unsigned char>(answer[den]))) ++den;
+      answer = answer.substr(0, num) + "{F1}" + answer.substr(slash + 1, den - slash - 1) +
+               "{Enter}" + answer.substr(num, slash - num) + "{Enter}" + answer.substr(den);
+    }
+    keys.push_back(answer + "{Enter}");
+  }
+  return keys;
+}
+
+// The mark in the lower half of progress cell k.
+std::string ProgressMark(int k, const char* mark) {
+  return "TEXT\t" + std::to_string(8 * (30 + 2 * (k - 1))) + "\t18\t0\t0\t11\t" + mark;
+}
+
+long Count(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+std::string LastText(const std::vector<std::string>& lines) {
+  std::string last;
+  for (const auto& l : lines)
+    if (l.rfind("TEXT\t", 0) == 0) last = l;
+  return last;
 }
 
 TEST(Varlum1Session, FifteenProblemsRightAtTheFirstAttemptEndAtTheLastProblemMenu) {
-  // The pass reseeds from the clock (12:00:00 gives 12) and draws nothing between the
-  // problems, so the same starts run in order on a drill state seeded alike store the same
-  // answers.
-  drilltest::DrillFixture f;
-  f.screen.RANDOMIZE(12);
-  std::string keys = "1" "1{Enter}";  // practise, from problem 1
-  for (int k = 1; k <= 15; ++k) {
-    varlum1::Program().slots->slot[k].start(f.d);
-    keys += (TypedAsItStands(f.d.SKAI_s) ? f.d.SKAI_s : f.d.TKAI1_s) + "{Enter}";
-    if (k < 15) keys += "2";  // the next problem
-  }
+  std::string keys =
+      "1"
+      "1{Enter}";  // practise, from problem 1
+  const std::vector<std::string> answers = AnswerKeys(1, 15, false);
+  for (size_t i = 0; i < answers.size(); ++i)
+    keys += answers[i] + (i + 1 < answers.size() ? "2" : "");
 
-  const fs::path trace = fs::temp_directory_path() / ("varlum1_session_" + std::to_string(getpid()) + ".txt");
+  // One problem screen is kept for people to look at: problem 15 answered, its rule panel and
+  // worked answer, the fifteen circles and the last-problem menu.
   const fs::path artifacts = fs::path(DRILLS_SOURCE_DIR) / "tests" / "artifacts";
   fs::create_directories(artifacts);
   const fs::path png = artifacts / "varlum1_problem15_last_menu.png";
-  ASSERT_EQ(RunTool({ReplayTool().string(), "varlum1", "--time", "12:00:00", "--keys", keys, "--trace",
-                     trace.string(), "--png", png.string()}),
-            0);
-  const std::vector<std::string> lines = Lines(trace);
-  fs::remove(trace);
+  fs::remove(png);
+  const std::vector<std::string> lines = Replay(keys, png);
 
-  // Fifteen circles in the progress bar, one in the lower half of each cell, and no cross.
   for (int k = 1; k <= 15; ++k) {
-    const std::string mark = "TEXT\t" + std::to_string(8 * (30 + 2 * (k - 1))) + "\t18\t0\t0\t11\t";
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), mark + "○"), 1) << "cell " << k;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), mark + "×"), 0) << "cell " << k;
+    EXPECT_EQ(Count(lines, ProgressMark(k, "○")), 1) << "cell " << k;
+    EXPECT_EQ(Count(lines, ProgressMark(k, "×")), 0) << "cell " << k;
   }
-  // The last thing drawn is the last-problem menu, and every key was read.
-  std::string last_text;
-  size_t keys_read = 0;
-  for (const auto& l : lines) {
-    if (l.rfind("TEXT\t", 0) == 0) last_text = l;
-    if (l.rfind("KEY\t", 0) == 0) ++keys_read;
-  }
-  EXPECT_EQ(last_text,
-            "TEXT\t16\t594\t1\t1\t15\t☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３");
-  EXPECT_EQ(keys_read, scr::ParseKeyScript(keys).size());
+  EXPECT_EQ(LastText(lines), kLastProblemMenu);
+  EXPECT_EQ(Count(lines, kTitle), 1);  // no way back to the title menu on the road
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("KEY\t", 0) == 0; }),
+            static_cast<long>(scr::ParseKeyScript(keys).size()));
   EXPECT_TRUE(fs::exists(png));
+}
+
+TEST(Varlum1Session, ViewModeThenAStartNumberAskedAgainThenProblemsNineToFifteen) {
+  // View mode: problems 1 to 15, one Enter each, then the title menu again.
+  std::string keys = "2";
+  for (int k = 1; k <= 15; ++k) keys += "{Enter}";
+  // Practise: 16 is asked again, 9 is taken. Practice reseeds from the clock, so the draws
+  // are those of a pass begun at problem 9 with seed 12.
+  keys +=
+      "1"
+      "16{Enter}"
+      "9{Enter}";
+  const std::vector<std::string> by_f1 = AnswerKeys(9, 15, true);
+  const std::vector<std::string> by_slash = AnswerKeys(9, 15, false);
+  for (size_t i = 0; i < by_f1.size(); ++i)
+    keys += (i % 2 == 0 ? by_f1[i] : by_slash[i]) + (i + 1 < by_f1.size() ? "2" : "");
+  ASSERT_NE(by_f1[0], by_slash[0]);  // problem 9 is typed with F1
+
+  const std::vector<std::string> lines = Replay(keys);
+  // Each problem's badge number once in view mode and, from 9 on, once more in practice.
+  for (int k = 1; k <= 15; ++k) {
+    const std::string badge =
+        "TEXT\t" + std::string(k < 10 ? "12" : "4") + "\t81\t1\t1\t5\t " + std::to_string(k);
+    EXPECT_EQ(Count(lines, badge), k < 9 ? 1 : 2) << "problem " << k;
+  }
+  EXPECT_EQ(Count(lines, kTitle), 2);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.find(kStartNumberPrompt) != std::string::npos;
+                          }),
+            2);
+  for (int k = 1; k <= 15; ++k)
+    EXPECT_EQ(Count(lines, ProgressMark(k, "○")), k < 9 ? 0 : 1) << "cell " << k;
+  EXPECT_EQ(LastText(lines), kLastProblemMenu);
 }
 
 }  // namespace

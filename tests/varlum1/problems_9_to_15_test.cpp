@@ -1,0 +1,453 @@
+// varlum1 problems 9 to 15: what each start stores and draws, how typed answers fare through
+// the real attempt loop, editor and judge, and the stored answers typed for every clock seed.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/shell/shell.h"
+#include "problems/varlum1/problems.h"
+#include "screen/cp932.h"
+#include "tests/varlum1/varlum1_fixture.h"
+
+namespace {
+
+using drill::EntryFn;
+using drill::HookFn;
+using varlum1test::Pick;
+
+struct Entries {
+  int number;
+  EntryFn start;
+  HookFn hint;
+  HookFn answer;
+};
+
+const Entries kProblems[] = {
+    {9, varlum1::Problem09, varlum1::Problem09Hint, varlum1::Problem09Answer},
+    {10, varlum1::Problem10, varlum1::Problem10Hint, varlum1::Problem10Answer},
+    {11, varlum1::Problem11, varlum1::Problem11Hint, varlum1::Problem11Answer},
+    {12, varlum1::Problem12, varlum1::Problem12Hint, varlum1::Problem12Answer},
+    {13, varlum1::Problem13, varlum1::Problem13Hint, varlum1::Problem13Answer},
+    {14, varlum1::Problem14, varlum1::Problem14Hint, varlum1::Problem14Answer},
+    {15, varlum1::Problem15, varlum1::Problem15Hint, varlum1::Problem15Answer},
+};
+
+const Entries& ProblemNo(int k) { return kProblems[k - 9]; }
+
+struct Fixture : varlum1test::Varlum1Fixture {
+  Fixture() {
+    // The function keys as start-up assigns them (F1 the fraction key).
+    const char* const kKeys[] = {"\\", "~", "!", "@", "[", "]", "&", "%", "'", "$", "?", "#"};
+    for (int k = 1; k <= 12; ++k) screen.KEY(k, kKeys[k - 1]);
+    // A menu or prompt left waiting when the keys are spent ends the run soon.
+    screen.SetIdlePollLimit(3);
+  }
+
+  // Runs from the entry (a start, or the attempt loop after one) with these keys; true when
+  // the first attempt at the problem was right.
+  bool FirstAttemptRight(EntryFn start, const std::string& keys) {
+    Run(start, keys);
+    return d.KAI == 1 && d.FF == 2;
+  }
+
+  // The glyphs drawn at (x, y), each as "colour<TAB>glyph", in drawing order.
+  std::vector<std::string> TextsAt(int x, int y) const {
+    const std::string head = "TEXT\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t";
+    std::vector<std::string> out;
+    for (const auto& line : trace) {
+      if (line.rfind(head, 0) != 0) continue;
+      const size_t text_tab = line.rfind('\t');
+      out.push_back(line.substr(line.rfind('\t', text_tab - 1) + 1));
+    }
+    return out;
+  }
+
+  // The glyphs of the question line (y 288; one-byte glyphs and numerators stand higher),
+  // joined in drawing order.
+  std::string QuestionGlyphs() const {
+    std::string out;
+    for (const auto& line : trace) {
+      if (line.rfind("TEXT\t", 0) != 0) continue;
+      std::vector<std::string> field;
+      std::stringstream in(line);
+      for (std::string f; std::getline(in, f, '\t');) field.push_back(f);
+      const float y = std::stof(field.at(2));
+      if (field.size() == 7 && y >= 276 && y <= 288) out += field[6];
+    }
+    return out;
+  }
+};
+
+// The keys that type an answer in typed form. With by_f1, each "/" with a number behind it
+// is typed as a fraction through F1: the denominator (its digits), Enter, the numerator (the
+// letters, digits and "-" before the "/"), Enter. A last Enter hands the answer in.
+std::string KeysFor(const std::string& typed, bool by_f1) {
+  std::string keys;
+  size_t i = 0;
+  while (i < typed.size()) {
+    const size_t slash = by_f1 ? typed.find('/', i) : std::string::npos;
+    if (slash == std::string::npos) {
+      keys += typed.substr(i);
+      break;
+    }
+    size_t num = slash;
+    while (num > i &&
+           (std::isalnum(static_cast<unsigned char>(typed[num - 1])) || typed[num - 1] == '-'))
+      --num;
+    size_t den = slash + 1;
+    while (den < typed.size() && std::isdigit(static_cast<unsigned char>(typed[den]))) ++den;
+    keys += typed.substr(i, num - i) + "{F1}" + typed.substr(slash + 1, den - slash - 1) +
+            "{Enter}" + typed.substr(num, slash - num) + "{Enter}";
+    i = den;
+  }
+  return keys + "{Enter}";
+}
+
+TEST(Varlum1AnswerKeys, FractionsGoThroughF1DenominatorFirst) {
+  EXPECT_EQ(KeysFor("a/7", true), "{F1}7{Enter}a{Enter}{Enter}");
+  EXPECT_EQ(KeysFor("1/7a", true), "{F1}7{Enter}1{Enter}a{Enter}");
+  EXPECT_EQ(KeysFor("a-b/12", true), "{F1}12{Enter}a-b{Enter}{Enter}");
+  EXPECT_EQ(KeysFor("5*a+x/7", true), "5*a+{F1}7{Enter}x{Enter}{Enter}");
+  EXPECT_EQ(KeysFor("5*a+x/7", false), "5*a+x/7{Enter}");
+}
+
+// --- Each problem with chosen draws --------------------------------------------------------
+
+struct Typed {
+  const char* keys;
+  bool right;
+};
+struct Shown {
+  int problem;
+  std::vector<float> randoms;  // in the order the start draws them
+  const char* question;        // the start of what the question line shows
+  const char* skai;
+  const char* tkai1;
+  std::vector<Typed> typed;  // each on a fresh start with the same draws
+};
+
+// Problems 12 to 15 run one draw in full: T(1), PP1, T(11), T(21), T(31), T(32), then the
+// letter picks of problems 13, 14 and 15 (the last two for the pair).
+const Shown kShown[] = {
+    {9,
+     {Pick(7, 12, 2), Pick(1, 4, 1)},
+     "①ａ÷７",
+     "a/7",
+     "1/7a",
+     {{"{F1}7{Enter}a{Enter}{Enter}", true},
+      {"a/7{Enter}", true},
+      {"{F1}7{Enter}1{Enter}a{Enter}", true},
+      {"{F1}a{Enter}7{Enter}{Enter}", false},   // 7 over a
+      {"a{F1}7{Enter}1{Enter}{Enter}", false},  // the letter before one n-th
+      {"A/7{Enter}", false}}},
+    {9,
+     {Pick(13, 12, 2), Pick(4, 4, 1)},
+     "①ｙ÷１３",
+     "y/13",
+     "1/13y",
+     {{"{F1}13{Enter}y{Enter}{Enter}", true}, {"{F1}1{Enter}y{Enter}{Enter}", false}}},
+    {10,
+     {Pick(7, 12, 2), Pick(1, 3, 1), Pick(1, 3, 1)},
+     "①（ａ－ｂ）÷７",
+     "a-b/7",
+     "1/7(a-b)",
+     {{"{F1}7{Enter}a-b{Enter}{Enter}", true},
+      {"a-b/7{Enter}", true},  // shown as a-b÷7, the same typed text as the fraction
+      {"a-{F1}7{Enter}b{Enter}{Enter}", true},
+      {"{F1}7{Enter}1{Enter}(a-b){Enter}", true},
+      {"{F1}7{Enter}(a-b){Enter}{Enter}", false},
+      {"b-a/7{Enter}", false},
+      {"(a-b){F1}7{Enter}1{Enter}{Enter}", false}}},
+    // b first, then a from what is left: the pair is put in alphabetical order.
+    {10,
+     {Pick(12, 12, 2), Pick(2, 3, 1), Pick(1, 3, 1)},
+     "①（ａ－ｂ）÷１２",
+     "a-b/12",
+     "1/12(a-b)",
+     {}},
+    {10, {Pick(2, 12, 2), Pick(3, 3, 1), Pick(3, 3, 1)}, "①（χ－ｙ）÷２", "x-y/2", "1/2(x-y)", {}},
+    {11,
+     {Pick(5, 12, 2), Pick(3, 12, 2), Pick(1, 3, 1), Pick(1, 3, 1)},
+     "①ａ×５＋ｂ÷３",
+     "5a+b/3",
+     "5a+1/3b",
+     {{"5a+{F1}3{Enter}b{Enter}{Enter}", true},
+      {"5a+b/3{Enter}", true},
+      {"5a+{F1}3{Enter}1{Enter}b{Enter}", true},
+      {"5a+1/3b{Enter}", true},
+      {"b/3+5a{Enter}", false},
+      {"a5+b/3{Enter}", false},
+      {"5a+(1/3)b{Enter}", false}}},
+    {11,
+     {Pick(12, 12, 2), Pick(10, 12, 2), Pick(2, 3, 1), Pick(2, 3, 1)},
+     "①ｂ×１２＋χ÷１０",
+     "12b+x/10",
+     "12b+1/10x",
+     {}},
+    {11,
+     {Pick(4, 12, 2), Pick(4, 12, 2), Pick(3, 3, 1), Pick(1, 3, 1)},
+     "①ａ×４＋χ÷４",
+     "4a+x/4",
+     "4a+1/4x",
+     {}},
+    {12,
+     {Pick(13, 12, 2), Pick(1, 4, 1)},
+     "①１３ａ2ｂχ",
+     "13*a*a*b*x",
+     "",
+     {{"13*a*a*b*x{Enter}", true},
+      {"13 * a*a*b*x{Space}{Enter}", true},
+      {"13*a*b*a*x{Enter}", false},
+      {"a*a*b*x*13{Enter}", false},
+      {"13a*a*b*x{Enter}", false},
+      {"13a^2bx{Enter}", false}}},
+    {12, {Pick(2, 12, 2), Pick(2, 4, 1)}, "①２ａｂ2χ", "2*a*b*b*x", "", {}},
+    {12, {Pick(2, 12, 2), Pick(3, 4, 1)}, "①２ａｂχ2", "2*a*b*x*x", "", {}},
+    {12, {Pick(2, 12, 2), Pick(4, 4, 1)}, "①２ａｂχ2", "2*a*b*x*x", "", {}},
+    {13,
+     {0, 0, Pick(7, 12, 2), 0, 0, 0, Pick(4, 4, 2)},
+     "①７（ａ＋ｙ）",
+     "7*(a+y)",
+     "",
+     {{"7*(a+y){Enter}", true},
+      {"7(a+y){Enter}", false},
+      {"7*(y+a){Enter}", false},
+      {"(a+y)*7{Enter}", false}}},
+    {13, {0, 0, Pick(13, 12, 2), 0, 0, 0, Pick(5, 4, 2)}, "①１３（ａ＋ｃ）", "13*(a+c)", "", {}},
+    {14,
+     {0, 0, 0, Pick(6, 12, 2), 0, 0, 0, Pick(2, 4, 1)},
+     "①",
+     "b/6",
+     "",
+     {{"b/6{Enter}", true},
+      {"{F1}6{Enter}b{Enter}{Enter}", true},
+      {"6/b{Enter}", false},
+      {"1/6b{Enter}", false},
+      {"{F1}b{Enter}6{Enter}{Enter}", false}}},
+    {14, {0, 0, 0, Pick(12, 12, 2), 0, 0, 0, Pick(1, 4, 1)}, "①", "a/12", "", {}},
+    {15,
+     {0, 0, 0, 0, Pick(5, 12, 2), Pick(7, 12, 2), 0, 0, Pick(1, 3, 1), Pick(2, 3, 1)},
+     "①５ａ＋",
+     "5*a+x/7",
+     "",
+     {{"5*a+x/7{Enter}", true},
+      {"5*a+{F1}7{Enter}x{Enter}{Enter}", true},
+      {"5a+x/7{Enter}", false},
+      {"x/7+5*a{Enter}", false},
+      {"a*5+x/7{Enter}", false},
+      {"5*a+1/7*x{Enter}", false}}},
+    {15,
+     {0, 0, 0, 0, Pick(12, 12, 2), Pick(13, 12, 2), 0, 0, Pick(2, 3, 1), Pick(3, 3, 1)},
+     "①１２ｂ＋",
+     "12*b+y/13",
+     "",
+     {}},
+    {15,
+     {0, 0, 0, 0, Pick(7, 12, 2), Pick(7, 12, 2), 0, 0, Pick(3, 3, 1), Pick(3, 3, 1)},
+     "①７χ＋",
+     "7*x+y/7",
+     "",
+     {}},
+};
+
+TEST(Varlum1Problems9To15, EachStartStoresItsAnswersAndJudgesTypedForms) {
+  for (const Shown& c : kShown) {
+    SCOPED_TRACE("problem " + std::to_string(c.problem) + ", " + c.skai);
+    Fixture f;
+    f.screen.ScriptRandom(c.randoms);
+    EXPECT_EQ(ProblemNo(c.problem).start(f.d).entry, &drill::AttemptLoop);
+    EXPECT_EQ(f.d.IM, c.problem);
+    EXPECT_EQ(f.d.KAI, 0);
+    EXPECT_EQ(f.d.KOTAE_SU, 1);
+    EXPECT_EQ(scr::ToUtf8(f.d.TANI_sa(0)), " ① ");
+    EXPECT_EQ(f.d.SKAI_s, c.skai);
+    EXPECT_EQ(f.d.TKAI1_s, c.tkai1);
+    EXPECT_EQ(f.d.TKAI2_s, "");
+    EXPECT_EQ(f.QuestionGlyphs().rfind(c.question, 0), 0u) << f.QuestionGlyphs();
+    for (const Typed& t : c.typed) {
+      Fixture g;
+      g.screen.ScriptRandom(c.randoms);
+      EXPECT_EQ(g.FirstAttemptRight(ProblemNo(c.problem).start, t.keys), t.right) << t.keys;
+    }
+  }
+}
+
+TEST(Varlum1Problems9To15, Problem9ShowsTheWorkedAnswerAsAStackedFraction) {
+  Fixture f;
+  f.screen.ScriptRandom({Pick(7, 12, 2), Pick(1, 4, 1)});
+  varlum1::Problem09(f.d);
+  f.TakeTrace();
+  varlum1::Problem09Answer(f.d);
+  EXPECT_EQ(f.TextsAt(80, 360).at(0), "13\t＝");
+  EXPECT_EQ(f.TextsAt(96, 348).at(0), "13\tａ");
+  EXPECT_EQ(f.TextsAt(96, 360).at(0), "13\t―");
+  EXPECT_EQ(f.TextsAt(96, 376).at(0), "13\t７");
+}
+
+// Every worked answer begins with "=" two rows under the question, in colour 13.
+TEST(Varlum1Problems9To15, WorkedAnswersStandUnderTheQuestion) {
+  struct Worked {
+    int problem;
+    std::vector<float> randoms;
+    std::vector<std::pair<int, const char*>> cells;  // x on the line y 360 and its glyph
+  };
+  const Worked kWorked[] = {
+      // a-b over 7: the one-cell denominator moves right by one cell under the three.
+      {10,
+       {Pick(7, 12, 2), Pick(1, 3, 1), Pick(1, 3, 1)},
+       {{80, "＝"}, {96, "―"}, {112, "―"}, {128, "―"}}},
+      // 12b + x over 10: the bar is two cells wide.
+      {11,
+       {Pick(12, 12, 2), Pick(10, 12, 2), Pick(2, 3, 1), Pick(2, 3, 1)},
+       {{80, "＝"}, {96, "１"}, {112, "２"}, {128, "ｂ"}, {144, "＋"}, {160, "―"}, {176, "―"}}},
+      {12,
+       {Pick(5, 12, 2), Pick(2, 4, 1)},
+       {{80, "＝"}, {96, "５"}, {112, "×"}, {128, "ａ"}, {144, "×"}}},
+      {13,
+       {0, 0, Pick(7, 12, 2), 0, 0, 0, Pick(4, 4, 2)},
+       {{80, "＝"},
+        {96, "７"},
+        {112, "×"},
+        {128, "（"},
+        {144, "ａ"},
+        {160, "＋"},
+        {176, "ｙ"},
+        {192, "）"}}},
+      // Written with "/", shown on one line with the division sign.
+      {14,
+       {0, 0, 0, Pick(6, 12, 2), 0, 0, 0, Pick(2, 4, 1)},
+       {{80, "＝"}, {96, "ｂ"}, {112, "÷"}, {128, "６"}}},
+      {15,
+       {0, 0, 0, 0, Pick(5, 12, 2), Pick(7, 12, 2), 0, 0, Pick(1, 3, 1), Pick(2, 3, 1)},
+       {{80, "＝"},
+        {96, "５"},
+        {112, "×"},
+        {128, "ａ"},
+        {144, "＋"},
+        {160, "χ"},
+        {176, "÷"},
+        {192, "７"}}},
+  };
+  for (const Worked& w : kWorked) {
+    SCOPED_TRACE("problem " + std::to_string(w.problem));
+    Fixture f;
+    f.screen.ScriptRandom(w.randoms);
+    ProblemNo(w.problem).start(f.d);
+    f.TakeTrace();
+    ProblemNo(w.problem).answer(f.d);
+    for (const auto& [x, glyph] : w.cells) {
+      const auto texts = f.TextsAt(x, 360);
+      ASSERT_FALSE(texts.empty()) << x;
+      EXPECT_EQ(texts.front(), std::string("13\t") + glyph) << x;
+    }
+  }
+}
+
+TEST(Varlum1Problems9To15, HintIsTheRulePanelWithRuleSevenAndTheStepDrawsNothing) {
+  const HookFn steps[] = {varlum1::Problem09Step, varlum1::Problem10Step, varlum1::Problem11Step,
+                          varlum1::Problem12Step, varlum1::Problem13Step, varlum1::Problem14Step,
+                          varlum1::Problem15Step};
+  for (const Entries& p : kProblems) {
+    Fixture f;
+    f.screen.RANDOMIZE(p.number);
+    p.start(f.d);
+    f.TakeTrace();
+    steps[p.number - 9](f.d);
+    EXPECT_TRUE(f.TakeTrace().empty()) << p.number;
+    p.hint(f.d);
+    EXPECT_EQ(f.TextsAt(48, 117).at(0), "11\t＜") << p.number;
+    EXPECT_EQ(f.TextsAt(528, 234).at(0), "13\t⑦") << p.number;
+  }
+}
+
+TEST(Varlum1Problems9To15, Problem15IsFollowedByTheLastProblemMenu) {
+  struct After {
+    int problem;
+    const char* menu;  // the start of the menu line at (16, 594)
+  };
+  for (const After& a :
+       {After{14, "☆もう１度練習する…１"}, After{15, "☆この問題をもう１度練習する…１"}}) {
+    Fixture f;
+    f.screen.RANDOMIZE(3);
+    const drill::Next next = ProblemNo(a.problem).start(f.d);
+    f.Run(next.entry, KeysFor(f.d.SKAI_s, false));
+    ASSERT_TRUE(f.FinishedAtFirstAttempt()) << a.problem;
+    const auto menu = f.TextsAt(16, 594);
+    ASSERT_FALSE(menu.empty()) << a.problem;
+    EXPECT_EQ(menu.back().rfind(std::string("15\t") + a.menu, 0), 0u) << menu.back();
+  }
+}
+
+// --- Every clock seed ----------------------------------------------------------------------
+
+// The clock seed is hours + minutes + seconds, 0 to 141. For each seed the accepted answers
+// a start stores, typed key by key on the answer line and with each fraction through F1, end
+// the first attempt right.
+class Varlum1EveryClockSeed : public testing::TestWithParam<Entries> {};
+
+TEST_P(Varlum1EveryClockSeed, StoredAnswersTypedKeyByKeyAreRight) {
+  const Entries& p = GetParam();
+  Fixture f;
+  std::set<std::string> answers;
+  for (int seed = 0; seed <= 141; ++seed) {
+    f.screen.RANDOMIZE(seed);
+    const drill::Next attempt = p.start(f.d);
+    answers.insert(f.d.SKAI_s);
+    for (const std::string& accepted : {f.d.SKAI_s, f.d.TKAI1_s}) {
+      if (accepted.empty()) continue;
+      for (bool by_f1 : {false, true}) {
+        if (by_f1 && accepted.find('/') == std::string::npos) continue;
+        f.d.KAI = 0;  // each form typed as the first attempt at the problem the start set
+        EXPECT_TRUE(f.FirstAttemptRight(attempt.entry, KeysFor(accepted, by_f1)))
+            << "seed " << seed << " keys " << KeysFor(accepted, by_f1);
+      }
+    }
+  }
+  EXPECT_GT(answers.size(), 20u) << "the draws vary";
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems9To15, Varlum1EveryClockSeed, testing::ValuesIn(kProblems),
+                         [](const testing::TestParamInfo<Entries>& info) {
+                           return "Problem" + std::to_string(info.param.number);
+                         });
+
+// Over the clock seeds every letter and pair the draws can give turns up, and nothing else:
+// "c" only as the second letter of problem 13's bracket, pairs different and in order.
+TEST(Varlum1Problems9To15, LettersOverTheClockSeeds) {
+  std::set<std::string> single9, pair10, pair11, bracket13, single14, pair15, squared12;
+  Fixture f;
+  for (int seed = 0; seed <= 141; ++seed) {
+    const auto run = [&](int k) {
+      f.screen.RANDOMIZE(seed);
+      ProblemNo(k).start(f.d);
+    };
+    run(9);
+    single9.insert(f.d.T_sa(2));
+    run(10);
+    pair10.insert(f.d.T_sa(13) + f.d.T_sa(14));
+    run(11);
+    pair11.insert(f.d.T_sa(23) + f.d.T_sa(24));
+    run(15);  // one draw holds the sets of problems 12 to 15
+    squared12.insert(f.d.F_sa(4));
+    EXPECT_EQ(f.d.T_sa(12), "a");
+    bracket13.insert(f.d.T_sa(13));
+    single14.insert(f.d.T_sa(22));
+    pair15.insert(f.d.T_sa(33) + f.d.T_sa(34));
+  }
+  const std::set<std::string> kLetters{"a", "b", "x", "y"};
+  const std::set<std::string> kPairs{"ab", "ax", "ay", "bx", "by", "xy"};
+  EXPECT_EQ(single9, kLetters);
+  EXPECT_EQ(pair10, kPairs);
+  EXPECT_EQ(pair11, kPairs);
+  EXPECT_EQ(squared12, (std::set<std::string>{"a*a*b*x", "a*b*b*x", "a*b*x*x"}));
+  EXPECT_EQ(bracket13, (std::set<std::string>{"b", "c", "x", "y"}));
+  EXPECT_EQ(single14, kLetters);
+  EXPECT_EQ(pair15, kPairs);
+}
+
+}  // namespace
