@@ -4,7 +4,9 @@
 #include FT_FREETYPE_H
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,10 +38,11 @@ class FtLibrary {
 class FtFace {
  public:
   FtFace(FT_Library lib, const char* path, const char* package) {
+    RequireFontFile(path, package);
     if (FT_New_Face(lib, path, 0, &face_) != 0) {
       face_ = nullptr;
-      throw StartupError(std::string("font file missing or unreadable: ") + path +
-                         " (install the Debian package " + package + ")");
+      throw StartupError(std::string("cannot read the font file ") + path + " (reinstall the Debian package " +
+                         package + ")");
     }
   }
   ~FtFace() {
@@ -191,6 +194,14 @@ int ShiftJisToJis(unsigned lead, unsigned trail) {
     cell = trail - (trail >= 0x80 ? 0x20 : 0x1F);
   }
   return static_cast<int>(row << 8 | cell);
+}
+
+void RequireFontFile(const char* path, const char* package) {
+  if (std::FILE* f = std::fopen(path, "rb")) {
+    std::fclose(f);
+    return;
+  }
+  throw StartupError(std::string("font file missing: ") + path + " (install the Debian package " + package + ")");
 }
 
 void LoadFonts() { Fonts(); }

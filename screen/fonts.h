@@ -22,6 +22,10 @@ inline constexpr const char* kKanjiFontPath = "/usr/share/fonts/X11/misc/shnmk16
 inline constexpr const char* kAnkFontPath = "/usr/share/fonts/X11/misc/shnm8x16r.pcf.gz";
 inline constexpr const char* kFallbackFontPath = "/usr/share/fonts/opentype/unifont/unifont_jp.otf";
 
+// Throws StartupError with a one-line message naming the file and the Debian package that
+// provides it when the file cannot be read.
+void RequireFontFile(const char* path, const char* package);
+
 // Loads the fonts if that has not happened yet. Throws StartupError naming the missing file
 // and the package that provides it.
 void LoadFonts();

@@ -22,6 +22,9 @@ std::string FormatUsing(std::string_view format, float v) {
   const size_t width = end - begin;
   char buf[64];
   double value = std::isfinite(v) ? static_cast<double>(v) : 0.0;
+  // Halves round away from zero, as a reader expects, not to the even neighbour.
+  const double unit = std::pow(10.0, decimals);
+  value = std::copysign(std::floor(std::fabs(value) * unit + 0.5) / unit, value);
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
   std::string number = buf;
   if (number.rfind("-0", 0) == 0 && std::strtod(buf, nullptr) == 0) number.erase(0, 1);
