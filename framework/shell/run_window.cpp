@@ -1,6 +1,7 @@
 #include "framework/shell/run_window.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "framework/shell/shell.h"
@@ -16,6 +17,10 @@ int RunWindowProgram(const ProgramInfo& program) {
   } catch (const scr::StartupError& e) {
     // No display, or a font file missing (the screen may load a font at its first use).
     std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    // Not a drill runtime error (those end on the error screen): a fault of the program.
+    std::fprintf(stderr, "%s: %s\n", program.name, e.what());
     return 1;
   }
 }

@@ -157,3 +157,29 @@ TEST(CloseButton, EndsTheRunFromAnyWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// Neither of these is entered by the five programs; they still behave as written.
+TEST(UnusedEntries, RepeatNoticeWaitsForSpaceThenStartsTheProblemAgain) {
+  shelltest::ShellHarness h(3);
+  h.d.SAIGO = 3;
+  drill::DimensionArrays(h.d);
+  h.d.KAIX = 480;
+  h.d.KAIY = 576;
+  h.d.IM = 2;
+  h.screen.AddKeys("x ");
+  EXPECT_EQ(drill::RepeatRequiredNotice(h.d).entry, h.info.slots->slot[2].start);
+  EXPECT_EQ(h.screen.KeysLeft(), 0u);
+  EXPECT_TRUE(h.HasPrefix("TEXT\t16\t594\t1\t1\t15\tヒントなしで正解にならなければ"));
+  EXPECT_EQ(h.rec.events.back(), "LINE\t16\t592\t976\t772\t0\t2\t-1\t0");
+}
+
+TEST(UnusedEntries, WaitKeyThenAttemptTakesAnyKey) {
+  shelltest::ShellHarness h(3);
+  h.screen.AddKeys("q");
+  EXPECT_EQ(drill::WaitKeyThenAttempt(h.d).entry, &drill::AttemptLoop);
+  EXPECT_EQ(h.screen.KeysLeft(), 0u);
+}
+
+}  // namespace
