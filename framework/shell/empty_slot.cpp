@@ -10,10 +10,13 @@
 namespace drill {
 namespace {
 
+// Reached from view mode, it ends view mode too, as the title menu expects: otherwise the
+// next practice would take the attempt loop for view mode.
 template <int k>
 Next EmptySlotStart(Drill& d) {
   d.IM = k;
   d.CCC1 = 7;
+  d.FMIRU = 0;
   return Goto(TitleMenu);
 }
 

@@ -115,9 +115,11 @@ TEST(EmptySlot, StartLeavesForTheTitleMenuAndHooksDoNothing) {
     SCOPED_TRACE(k);
     replay::TypingScreen screen;
     drill::Drill d(screen);
+    d.FMIRU = 1;  // entered from view mode
     EXPECT_EQ(t.slot[k].start(d).entry, &drill::TitleMenu);
     EXPECT_EQ(d.IM, k);
     EXPECT_EQ(d.CCC1, 7);
+    EXPECT_EQ(d.FMIRU, 0);
     t.slot[k].hint(d);
     t.slot[k].step(d);
     t.slot[k].answer(d);
