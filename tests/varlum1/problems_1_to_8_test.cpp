@@ -394,33 +394,38 @@ std::string ClockForSeed(int seed) {
 // title menu, start number, practice screen seeded from the clock, the problem, the editor,
 // the judge), ends the first attempt right. Problem 1's stored joined text is not meant to
 // be typed: its answer is "1". Problems with an exponent are typed both ways.
-TEST(Varlum1Property, StoredAnswerTypedIsRightForEverySeed) {
+class Varlum1Property : public testing::TestWithParam<int> {};
+
+TEST_P(Varlum1Property, StoredAnswerTypedIsRightForEverySeed) {
   const drill::EntryFn starts[] = {varlum1::Problem01, varlum1::Problem02, varlum1::Problem03,
                                    varlum1::Problem04, varlum1::Problem05, varlum1::Problem06,
                                    varlum1::Problem07, varlum1::Problem08};
+  const int k = GetParam();
   varlum1test::WholeProgramRuns runs;
-  for (int k = 1; k <= 8; ++k) {
-    std::set<std::string> answers;
-    for (int seed = 0; seed <= 141; ++seed) {
-      // What the start stores when the generator has just been seeded with this seed.
-      auto probe = runs.StartedDrill();
-      runs.screen().RANDOMIZE(seed);
-      starts[k - 1](*probe);
-      const std::string answer = k == 1 ? probe->TKAI1_s : probe->SKAI_s;
-      answers.insert(answer);
-      for (const std::string& typed : std::set<std::string>{Typed(answer), TypedWithExponentKey(answer)}) {
-        auto d = runs.Run(ClockForSeed(seed), "1" + std::to_string(k) + "{Enter}" + typed + "{Enter}");
-        ASSERT_EQ(d->IM, k) << "seed " << seed;
-        EXPECT_EQ(d->SKAI_s, probe->SKAI_s) << "the clock seeds the start";
-        ASSERT_TRUE(d->KAI == 1 && d->SFU_a(k) == 1)
-            << "problem " << k << " seed " << seed << " keys " << typed;
-      }
-    }
-    if (k > 1) {
-      EXPECT_GT(answers.size(), 3u) << "problem " << k << ": the draws vary";
+  std::set<std::string> answers;
+  for (int seed = 0; seed <= 141; ++seed) {
+    // What the start stores when the generator has just been seeded with this seed.
+    auto probe = runs.StartedDrill();
+    runs.screen().RANDOMIZE(seed);
+    starts[k - 1](*probe);
+    const std::string answer = k == 1 ? probe->TKAI1_s : probe->SKAI_s;
+    answers.insert(answer);
+    for (const std::string& typed : std::set<std::string>{Typed(answer), TypedWithExponentKey(answer)}) {
+      auto d = runs.Run(ClockForSeed(seed), "1" + std::to_string(k) + "{Enter}" + typed + "{Enter}");
+      ASSERT_EQ(d->IM, k) << "seed " << seed;
+      EXPECT_EQ(d->SKAI_s, probe->SKAI_s) << "the clock seeds the start";
+      ASSERT_TRUE(d->KAI == 1 && d->SFU_a(k) == 1) << "seed " << seed << " keys " << typed;
     }
   }
+  if (k > 1) {
+    EXPECT_GT(answers.size(), 3u) << "the draws vary";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Problems1To8, Varlum1Property, testing::Range(1, 9),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Problem" + std::to_string(info.param);
+                         });
 
 // --- Empty slots and the slot table --------------------------------------------------------
 
