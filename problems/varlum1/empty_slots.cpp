@@ -5,11 +5,14 @@ namespace varlum1 {
 namespace {
 
 // The slot's start falls through into its hint hook, which returns at once; nothing called
-// the start, so rather than returning into nowhere it goes back to the title menu.
+// the start, so rather than returning into nowhere it goes back to the title menu. Reached
+// from view mode it ends view mode too, as the title menu expects: otherwise the next
+// practice would take the attempt loop for view mode.
 Next EnterEmptySlot(Drill& d, float slot) {
   d.IM = slot;
   d.CCC1 = 7;
   EmptySlotHook(d);
+  d.FMIRU = 0;
   return drill::Goto(drill::TitleMenu);
 }
 

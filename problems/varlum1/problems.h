@@ -87,8 +87,8 @@ void Problem15Step(Drill& d);
 void Problem15Answer(Drill& d);
 
 // Slots 16 to 23 hold no problem: no path dispatches them. Each start sets IM to its slot
-// number and CCC1 = 7 and goes back to the title menu; every hook of these slots is
-// EmptySlotHook, which returns at once.
+// number and CCC1 = 7, ends view mode and goes back to the title menu; every hook of these
+// slots is EmptySlotHook, which returns at once.
 Next EmptySlot16(Drill& d);
 Next EmptySlot17(Drill& d);
 Next EmptySlot18(Drill& d);

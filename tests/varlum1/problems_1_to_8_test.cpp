@@ -434,9 +434,11 @@ TEST(Varlum1Slots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
   for (int k = 16; k <= 23; ++k) {
     Varlum1Fixture f;
     f.d.CCC1 = 4;
+    f.d.FMIRU = 1;
     const drill::Next next = slots.slot[k].start(f.d);
     EXPECT_EQ(f.d.IM, k);
     EXPECT_EQ(f.d.CCC1, 7);
+    EXPECT_EQ(f.d.FMIRU, 0) << "view mode ends";
     EXPECT_EQ(next.entry, drill::TitleMenu);
     slots.slot[k].hint(f.d);
     slots.slot[k].step(f.d);
