@@ -181,6 +181,10 @@ int Screen::PixelColour(int x, int y) const { return canvas_->PixelColour(x, y);
 std::string Screen::TextAt(int column, int row) const { return text_->At(column, row); }
 
 const uint32_t* Screen::ComposedPixels(int& stride_pixels) {
+  if (text_->Empty()) {  // the usual case: nothing to lay over the graphics
+    stride_pixels = canvas_->StridePixels();
+    return canvas_->Data();
+  }
   if (!composed_) composed_ = std::make_unique<Canvas>();
   canvas_->CopyTo(*composed_);
   text_->DrawOver(*composed_);

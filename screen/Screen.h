@@ -78,7 +78,7 @@ class Screen {
   void PRINT_USING(const std::string& format, float v);  // "#" digit places, "." point
   void TEXT_COLOR(int colour);
 
-  // Function keys 1-12 yield the given text as if typed.
+  // Function keys 1-12 yield the given text as if typed (other numbers are ignored).
   void KEY(int n, const std::string& text);
   // The waiting key as a string ("" when none). Throws WindowClosed when the window closes;
   // the headless screen throws ScriptExhausted once its script is used up and polling goes on.
