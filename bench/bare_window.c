@@ -1,5 +1,5 @@
 /* The yardstick for bench/startup_idle: a bare SDL2 window of the drills' size, set up the
- * same way (software framebuffer, maximised, resizable), filled green once and then waiting
+ * same way (software framebuffer, maximised, resizable), filled in the title box's colour once and then waiting
  * for events until it is closed. */
 #include <SDL.h>
 
@@ -13,7 +13,7 @@ int main(void) {
   int running = 1;
   while (running) {
     SDL_Surface* s = SDL_GetWindowSurface(w);
-    SDL_FillRect(s, NULL, SDL_MapRGB(s->format, 0, 255, 0));
+    SDL_FillRect(s, NULL, SDL_MapRGB(s->format, 0xFF, 0x55, 0x55));
     SDL_UpdateWindowSurface(w);
     SDL_Event e;
     if (SDL_WaitEvent(&e) && e.type == SDL_QUIT) running = 0;

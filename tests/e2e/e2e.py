@@ -91,13 +91,13 @@ def run_program(disp_name):
 
 
 def wait_drawn(disp, win, timeout=5):
-    """Polls until the title box's fill (bright green) shows inside (240,70)-(496,143)."""
+    """Polls until the title box's fill (colour 10, bright red) shows inside (240,70)-(496,143)."""
     deadline = time.time() + timeout
     rgb = None
     while time.time() < deadline:
         x, y = logical_to_window(win, 250, 80)
         rgb = pixel(win, x, y)
-        if rgb[1] > 150 and rgb[0] < 120 and rgb[2] < 120:
+        if rgb == (0xFF, 0x55, 0x55):
             return True, rgb
         time.sleep(0.05)
     return False, rgb
@@ -111,7 +111,7 @@ def main():
         check("varlum1 maps its window", win is not None)
         if win is not None:
             ok, rgb = wait_drawn(disp, win)
-            check("title box filled in bright green", ok, f"rgb {rgb}")
+            check("title box filled in colour 10", ok, f"rgb {rgb}")
             subprocess.run(["xdotool", "windowfocus", "--sync", str(win.id)], env=dict(os.environ, DISPLAY=name))
             subprocess.run(["xdotool", "key", "3"], env=dict(os.environ, DISPLAY=name))
         status = wait_exit(prog, 1.5)
