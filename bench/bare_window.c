@@ -1,15 +1,18 @@
 /* The yardstick for bench/startup_idle: a bare SDL2 window of the drills' size, set up the
- * same way (software framebuffer, maximised, resizable), filled in the title box's colour once and then waiting
+ * same way (software framebuffer, maximised to the display, resizable), filled in the title box's colour once and then waiting
  * for events until it is closed. */
 #include <SDL.h>
 
 int main(void) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                   1440, 900, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  /* Sized to the display's usable area and flagged maximised, as the drills' window is, so
+   * that both fill the same number of pixels even without a window manager. */
+  SDL_Rect usable = {0, 0, 1440, 900};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  SDL_Window* w = SDL_CreateWindow("bare", usable.x, usable.y, usable.w, usable.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_MAXIMIZED);
   if (!w) return 1;
-  SDL_MaximizeWindow(w);
   int running = 1;
   while (running) {
     SDL_Surface* s = SDL_GetWindowSurface(w);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <sys/mman.h>
+
 #include "screen/palette.h"
 
 namespace scr {
@@ -68,13 +70,38 @@ CairoSurface& CairoSurface::operator=(CairoSurface&& o) noexcept {
   return *this;
 }
 
-Canvas::Canvas()
-    : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight)) {
+PixelMemory::PixelMemory(size_t bytes) : n_(bytes) {
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+                 -1, 0);
+  if (p == MAP_FAILED) throw std::runtime_error("cannot allocate the drawing surface");
+  p_ = static_cast<unsigned char*>(p);
+}
+
+PixelMemory::~PixelMemory() {
+  if (p_) munmap(p_, n_);
+}
+
+PixelMemory& PixelMemory::operator=(PixelMemory&& o) noexcept {
+  if (this != &o) {
+    if (p_) munmap(p_, n_);
+    p_ = o.p_;
+    n_ = o.n_;
+    o.p_ = nullptr;
+    o.n_ = 0;
+  }
+  return *this;
+}
+
+Canvas::Canvas() {
+  const int stride_bytes = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kScreenWidth);
+  memory_ = PixelMemory(static_cast<size_t>(stride_bytes) * kScreenHeight);
+  surface_ = CairoSurface(cairo_image_surface_create_for_data(
+      memory_.get(), CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight, stride_bytes));
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the drawing surface");
-  data_ = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface_.get()));
-  stride_ = cairo_image_surface_get_stride(surface_.get()) / 4;
-  Clear(0);
+  data_ = reinterpret_cast<uint32_t*>(memory_.get());
+  stride_ = stride_bytes / 4;
+  if (PaletteRgb(0) != 0) Clear(0);  // fresh memory is already black
 }
 
 const uint32_t* Canvas::Data() const { return data_; }

@@ -30,6 +30,25 @@ class CairoSurface {
   cairo_surface_t* s_ = nullptr;
 };
 
+// Pixel memory mapped and faulted in with one call, zero (black) from the start: touching
+// a fresh 5 MB buffer page by page costs more than the rest of the program's start-up.
+// Move-only.
+class PixelMemory {
+ public:
+  PixelMemory() = default;
+  explicit PixelMemory(size_t bytes);
+  ~PixelMemory();
+  PixelMemory(PixelMemory&& o) noexcept : p_(o.p_), n_(o.n_) { o.p_ = nullptr; o.n_ = 0; }
+  PixelMemory& operator=(PixelMemory&& o) noexcept;
+  PixelMemory(const PixelMemory&) = delete;
+  PixelMemory& operator=(const PixelMemory&) = delete;
+  unsigned char* get() const { return p_; }
+
+ private:
+  unsigned char* p_ = nullptr;
+  size_t n_ = 0;
+};
+
 // A 1440 x 900 surface of 0x00RRGGBB pixels.
 class Canvas {
  public:
@@ -63,6 +82,7 @@ class Canvas {
 
  private:
   void PixelLine(int x1, int y1, int x2, int y2, int colour, int style);
+  PixelMemory memory_;  // declared before the surface, so that it outlives it
   CairoSurface surface_;
   uint32_t* data_ = nullptr;
   int stride_ = 0;

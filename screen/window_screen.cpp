@@ -103,6 +103,18 @@ class BorrowedSurface {
 };
 
 // Each logical pixel becomes a k x k block.
+// Blacks out the letterbox around the picture's rectangle; the picture covers the rest, so
+// the window's whole framebuffer is written only once per frame.
+void FillAround(SDL_Surface* dst, const SDL_Rect& r) {
+  const Uint32 black = SDL_MapRGB(dst->format, 0, 0, 0);
+  const SDL_Rect bands[4] = {{0, 0, dst->w, r.y},
+                             {0, r.y + r.h, dst->w, dst->h - r.y - r.h},
+                             {0, r.y, r.x, r.h},
+                             {r.x + r.w, r.y, dst->w - r.x - r.w, r.h}};
+  for (const SDL_Rect& band : bands)
+    if (band.w > 0 && band.h > 0) SDL_FillRect(dst, &band, black);
+}
+
 void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Rect& r, int k) {
   if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return;
   auto* base = static_cast<uint8_t*>(dst->pixels);
@@ -151,7 +163,6 @@ class WindowScreen : public Screen {
     const uint32_t* pixels = ComposedPixels(stride);
     BorrowedSurface src(pixels, stride);
     if (src.get() == nullptr) return;
-    SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0, 0, 0));
     const double fit = std::min(static_cast<double>(dst->w) / kScreenWidth,
                                 static_cast<double>(dst->h) / kScreenHeight);
     const bool same_format = dst->format->format == SDL_PIXELFORMAT_RGB888;
@@ -160,6 +171,7 @@ class WindowScreen : public Screen {
       const int k = static_cast<int>(fit);
       SDL_Rect r{(dst->w - kScreenWidth * k) / 2, (dst->h - kScreenHeight * k) / 2, kScreenWidth * k,
                  kScreenHeight * k};
+      FillAround(dst, r);
       if (same_format) Magnify(pixels, stride, dst, r, k);
       else SDL_BlitScaled(src.get(), nullptr, dst, &r);
     } else {
@@ -167,6 +179,7 @@ class WindowScreen : public Screen {
       const int w = std::max(1, static_cast<int>(kScreenWidth * fit));
       const int h = std::max(1, static_cast<int>(kScreenHeight * fit));
       SDL_Rect r{(dst->w - w) / 2, (dst->h - h) / 2, w, h};
+      FillAround(dst, r);
       if (!same_format || SDL_SoftStretchLinear(src.get(), nullptr, dst, &r) != 0)
         SDL_BlitScaled(src.get(), nullptr, dst, &r);
     }
