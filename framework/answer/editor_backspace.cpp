@@ -22,12 +22,15 @@ struct PartRows {
   float box_top, box_bottom;  // erase box of one cell
   float text_row;             // row the characters were drawn on
   float pen_row;              // pen row after a Backspace
-  std::array<float, 2> sign_overlines;  // rows of the overline a root sign drew over the next cell
+  // Rows of a root sign's top stroke and of the overline it drew over the next cell, where
+  // they lie outside the cell's erase box.
+  float sign_top, sign_bottom;
 };
-constexpr PartRows kNumeratorRows{-18, 5, -12, -12, {-17, -17}};
-// The pen stands one pixel higher after a Backspace in the denominator, so the overline
-// drawn for a sign typed from there is one row higher too.
-constexpr PartRows kDenominatorRows{12, 40, 15, 14, {10, 9}};
+constexpr PartRows kNumeratorRows{-18, 5, -12, -12, -17, -17};
+// In the denominator the sign's top stroke stands 2 px above the box; the overline over the
+// next cell is one row higher still when the sign was typed right after a Backspace, from
+// the pen one pixel higher.
+constexpr PartRows kDenominatorRows{12, 40, 15, 14, 9, 11};
 constexpr std::array<float, 2> kMainLineSignOverlines{-5, -16};  // small and tall root
 
 bool EndsWithEndMark(const std::string& s) { return !s.empty() && s.back() == kEndMark; }
@@ -41,8 +44,8 @@ void EraseBox(Drill& d, float x1, float y1, float x2, float y2) {
   d.scr.LINE(x1, y1, x2, y2, 0, 2);
 }
 
-// A root sign being taken back leaves the overline it drew over the cell after it (the
-// pen's cell): clear that one line so nothing else in the cell is touched.
+// A root sign being taken back on the main line leaves the overline it drew over the cell
+// after it (the pen's cell): clear that one line so nothing else in the cell is touched.
 void ClearSignOverline(Drill& d, const std::array<float, 2>& rows) {
   for (float row : rows) d.scr.LINE(d.X, d.AAY + row, d.X + 16, d.AAY + row, 0);
 }
@@ -92,7 +95,8 @@ EditorStep DropPartByte(Drill& d, std::string& part, const PartRows& rows) {
   }
   if (gone == '!') {
     d.NROOT = 0;
-    ClearSignOverline(d, rows.sign_overlines);
+    // The sign's cell and the next one: no enclosing root drew an overline over either.
+    EraseBox(d, d.X - 16, d.AAY + rows.sign_top, d.X + 16, d.AAY + rows.sign_bottom);
   }
   EraseBox(d, d.X - 16, d.AAY + rows.box_top, d.X, d.AAY + rows.box_bottom);
   const bool raised = part.size() >= 2 && part[part.size() - 2] == '^';

@@ -30,11 +30,15 @@ EditorStep TypePartChar(Drill& d, std::string& part, float row, float mode) {
     part += "^";
     d.JYOU = 1;
   }
+  // The tall root key opens its root here and shows the small sign, as the finished fraction
+  // shows it: the tall sign would reach 10 px above the answer line from the numerator and
+  // across the bar from the denominator, where no erase of the editor or the next attempt
+  // reaches.
+  if (d.NROOT == 22) d.NROOT = 2;
   const float pen_before = d.X;
   d.Y = d.AAY + row;
   d.A_s = d.I_s;
   DrawPlainText(d);
-  if (d.NROOT == 22) d.NROOT = 2;  // a raised tall root key: see TypeMainLineChar
   d.X = pen_before + 16;
   d.Y = d.AAY + row;
   part += d.I_s;

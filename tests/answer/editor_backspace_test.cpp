@@ -90,8 +90,11 @@ TEST(EditorBackspace, ErasesWhatThePressTookBack) {
       // A root sign's overline over the next cell goes with the sign.
       {"{F3}{BS}", EditorFixture::Line(512, 571, 528, 571, 0), 2},
       {"{F12}{BS}", EditorFixture::Line(512, 560, 528, 560, 0), 2},
-      {"{F1}4{Enter}{F3}{BS}", EditorFixture::Line(512, 559, 528, 559, 0), 5},
-      {"{F1}{F3}{BS}", EditorFixture::Line(512, 586, 528, 586, 0), 3},
+      // In a part, the sign's own top stroke too, which stands outside the cell's box.
+      {"{F1}4{Enter}{F3}{BS}", EditorFixture::Box(496, 559, 528, 559), 5},
+      {"{F1}{F3}{BS}", EditorFixture::Box(496, 585, 528, 587), 3},
+      // Back from the numerator: the end mark and the "4" go with one press.
+      {"{F1}4{Enter}{BS}{BS}", EditorFixture::Box(496, 588, 512, 616), 5},
   };
   for (const EraseCase& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -111,6 +114,49 @@ TEST(EditorBackspace, BytesWithoutACellEraseNoCell) {
   EditorFixture g;
   ASSERT_EQ(g.Type("3.{BS}"), End::Waiting);
   EXPECT_FALSE(EditorFixture::Has(g.AfterKey(3), EditorFixture::Box(496, 558, 512, 606)));
+}
+
+// What is taken back leaves no trace: the answer line looks as if it had never been typed.
+// Each row's keys end with the pen where the other row's keys leave it.
+TEST(EditorBackspace, TakingBackLeavesTheScreenAsIfItWasNeverTyped) {
+  struct SameScreen {
+    const char* keys;
+    const char* as_if;
+  };
+  const SameScreen cases[] = {
+      {"3.{BS}", "3"},
+      {"a^2{BS}", "a"},
+      {"x{F3}2{BS}{BS}", "x"},
+      {"x{F12}2{BS}{BS}", "x"},
+      {"x{F1}2{Enter}1{Enter}{BS}", ""},
+      {"x{F1}4{Enter}{BS}{BS}{BS}", "x"},
+      {"x{F1}4{Enter}3{Enter}y{BS}", "x{F1}4{Enter}3{Enter}"},
+      {"{F1}{BS}", ""},
+      {"12345678{F1}{BS}", "12345678"},
+      {"1234567890a{F1}{BS}", "1234567890a"},
+      {"{F1}.{BS}", "{F1}4{BS}"},
+      {"{F1}2^3{BS}{BS}", "{F1}23{BS}"},
+      {"{F1}{F3}{BS}", "{F1}4{BS}"},
+      {"{F1}{F12}{BS}", "{F1}4{BS}"},
+      {"{F1}4{Enter}{F3}{BS}", "{F1}4{Enter}5{BS}"},
+      {"{F1}4{Enter}{F12}{BS}", "{F1}4{Enter}5{BS}"},
+      // A tall root key in the numerator reaches no higher than the line's own erase.
+      {"{F1}4{Enter}{F12}3{Ctrl-L}", ""},
+      {"{F1}4{Enter}{F12}3{Enter}x{Ctrl-L}", ""},
+  };
+  for (const SameScreen& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EditorFixture typed, reference;
+    ASSERT_EQ(typed.Type(c.keys), End::Waiting);
+    ASSERT_EQ(reference.Type(c.as_if), End::Waiting);
+    ASSERT_EQ(typed.d.X, reference.d.X);
+    ASSERT_EQ(typed.d.Y, reference.d.Y);
+    int differing = 0;
+    for (int y = 500; y < 660; ++y)
+      for (int x = 400; x < 1000; ++x)
+        if (typed.screen.PixelColour(x, y) != reference.screen.PixelColour(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // Typing on after Backspace behind a fraction: only what is judged stays on the screen.
