@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -26,6 +27,9 @@ struct Entries {
   HookFn hint;
   HookFn answer;
 };
+
+// The test listing names a parameter by its problem, not by the bytes of its entry points.
+void PrintTo(const Entries& p, std::ostream* os) { *os << "problem " << p.number; }
 
 const Entries kProblems[] = {
     {9, varlum1::Problem09, varlum1::Problem09Hint, varlum1::Problem09Answer},
