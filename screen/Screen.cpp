@@ -37,7 +37,8 @@ void Screen::COLOR(int background) {
 void Screen::CLS(int) {
   canvas_->Clear(background_);
   text_->Clear();
-  Touch();
+  Touch(PixelRect::Whole());
+  TouchText();
   Record("CLS");
 }
 
@@ -48,7 +49,7 @@ void Screen::LINE(float x1, float y1, float x2, float y2, int colour, int mode, 
   else if (mode == 2) canvas_->FilledBox(x1, y1, x2, y2, colour, fill);
   else canvas_->Line(x1, y1, x2, y2, colour, style);
   current_ = {x2, y2};
-  Touch();
+  Touch(LineArea(x1, y1, x2, y2));
 }
 
 void Screen::LINE_TO(float x2, float y2, int colour, int mode, int fill, int style) {
@@ -61,7 +62,7 @@ void Screen::CIRCLE(float cx, float cy, float r, int colour, float aspect, float
                     float end, int fill) {
   Record(TraceLine("CIRCLE").Num(cx).Num(cy).Num(r).Int(colour).Num(aspect).Num(start).Num(end).Int(fill).str());
   canvas_->Ellipse(cx, cy, r, aspect, start, end, colour, fill);
-  Touch();
+  Touch(EllipseArea(cx, cy, r, aspect));
 }
 
 void Screen::CONNECT(const std::vector<Pt>& points, int colour, int fill) {
@@ -71,14 +72,14 @@ void Screen::CONNECT(const std::vector<Pt>& points, int colour, int fill) {
   Record(line.str());
   if (fill >= 0) canvas_->Polygon(points, colour, fill);
   else canvas_->Polyline(points, colour);
-  Touch();
+  Touch(PointsArea(points));
 }
 
 void Screen::SYMBOL(float x, float y, const std::string& text, float hx, float hy, int colour,
                     int mode) {
   Record(TraceLine("TEXT").Num(x).Num(y).Num(hx).Num(hy).Int(colour).Text(text).str());
   DrawGlyphText(*canvas_, ToPixel(x), ToPixel(y), text, hx, hy, colour, mode);
-  Touch();
+  Touch(TextArea(x, y, text.size(), hx, hy));
 }
 
 void Screen::LOCATE(int column, int row) { text_->Locate(column, row); }
@@ -86,7 +87,7 @@ void Screen::LOCATE(int column, int row) { text_->Locate(column, row); }
 void Screen::PrintText(const std::string& text) {
   Record(TraceLine("PRINT").Int(text_->Column()).Int(text_->Row()).Int(text_->Colour()).Text(text).str());
   text_->Print(text);
-  Touch();
+  TouchText();
 }
 
 void Screen::PRINT(const std::string& text) { PrintText(text); }
@@ -105,19 +106,51 @@ void Screen::KEY(int n, const std::string& text) {
   if (n >= 1 && n <= 12) fkeys_[n] = text;
 }
 
+void Screen::Touch(const PixelRect& area) {
+  touched_.Add(area);
+  dirty_ = true;
+}
+
+void Screen::TouchText() {
+  text_touched_ = true;
+  dirty_ = true;
+}
+
+// A cursor drawn and erased again between two reads leaves the picture as it was shown:
+// only a picture that really differs goes to the front end.
+void Screen::ShowChanges() {
+  if (!dirty_) return;
+  dirty_ = false;
+  if (!shown_) shown_ = std::make_unique<Canvas>();
+  const bool graphics = canvas_->CopyChanges(*shown_, touched_);
+  touched_ = PixelRect{};
+  if (!graphics && !text_touched_) return;
+  text_touched_ = false;
+  Present();
+}
+
+// The key's text, or "" for a function key that has none assigned: such a key gives nothing.
 std::string Screen::Deliver(const Input& in) {
+  const bool function_key = in.function_key >= 1 && in.function_key <= 12;
+  const std::string& text = function_key ? fkeys_[in.function_key] : in.text;
+  if (text.empty()) return "";
   last_poll_empty_ = false;
-  if (in.function_key >= 1 && in.function_key <= 12) {
-    Record(TraceLine("KEY").Text(FunctionKeyLabel(in.function_key)).str());
-    const std::string& text = fkeys_[in.function_key];
-    if (text.empty()) return "";
-    pending_ = text.substr(1);
-    return text.substr(0, 1);
+  Record(TraceLine("KEY").Text(function_key ? FunctionKeyLabel(in.function_key) : KeyLabel(text[0])).str());
+  pending_ = text.substr(1);
+  return text.substr(0, 1);
+}
+
+// The next key that gives text, "" when none is waiting (after the front end's brief rest
+// when wait_briefly). A key that gives nothing is passed over.
+std::string Screen::ReadKey(bool wait_briefly) {
+  for (;;) {
+    const Input in = NextInput(wait_briefly);
+    if (in.kind == Poll::Closed) throw WindowClosed{};
+    if (in.kind != Poll::Key) return "";
+    std::string key = Deliver(in);
+    if (!key.empty()) return key;
+    wait_briefly = false;
   }
-  if (in.text.empty()) return "";
-  Record(TraceLine("KEY").Text(KeyLabel(in.text[0])).str());
-  pending_ = in.text.substr(1);
-  return in.text.substr(0, 1);
 }
 
 std::string Screen::INKEY_s() {
@@ -126,18 +159,13 @@ std::string Screen::INKEY_s() {
     pending_.erase(0, 1);
     return c;
   }
-  Input in = NextInput(false);
-  if (in.kind == Poll::Closed) throw WindowClosed{};
-  if (in.kind == Poll::Key) return Deliver(in);
-  if (dirty_) {
-    Present();
-    ClearDirty();
-  }
+  std::string key = ReadKey(false);
+  if (!key.empty()) return key;
+  ShowChanges();
   if (last_poll_empty_) {
     // Two empty reads in a row: the program waits for a key, so the front end may rest.
-    in = NextInput(true);
-    if (in.kind == Poll::Closed) throw WindowClosed{};
-    if (in.kind == Poll::Key) return Deliver(in);
+    key = ReadKey(true);
+    if (!key.empty()) return key;
   }
   last_poll_empty_ = true;
   return "";
@@ -150,10 +178,7 @@ void Screen::Idle() {
     if (in.kind == Poll::Closed) throw WindowClosed{};
     if (in.kind == Poll::None) break;
   }
-  if (dirty_) {
-    Present();
-    ClearDirty();
-  }
+  ShowChanges();
   if (NextInput(true).kind == Poll::Closed) throw WindowClosed{};
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/touched_area.h"
+
 namespace scr {
 
 constexpr int kScreenWidth = 1440;
@@ -114,25 +116,31 @@ class Screen {
   // Next input event without waiting; wait_briefly allows the front end to sleep until the
   // next event or about 50 ms (the window does; the headless screen never sleeps).
   virtual Input NextInput(bool wait_briefly) = 0;
-  virtual void Present() = 0;  // show the picture (graphics + text plane)
+  // Show the picture (graphics + text plane). The screen calls it when a read finds no key
+  // and the picture differs from what was last shown; a front end may call it any time.
+  virtual void Present() = 0;
   virtual std::string ClockText() = 0;
-  bool Dirty() const { return dirty_; }
-  void ClearDirty() { dirty_ = false; }
   // The composed picture (graphics with the text plane drawn over it) as 0x00RRGGBB pixels.
   const uint32_t* ComposedPixels(int& stride_pixels);
 
  private:
   void Record(const std::string& line);
-  void Touch() { dirty_ = true; }
+  void Touch(const PixelRect& area);
+  void TouchText();
+  void ShowChanges();
   std::string Deliver(const Input& in);
+  std::string ReadKey(bool wait_briefly);
   void PrintText(const std::string& text);
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Canvas> composed_;  // what ComposedPixels hands out
+  std::unique_ptr<Canvas> shown_;     // the graphics as last shown
   std::unique_ptr<TextPlane> text_;
   std::function<void(const std::string&)> trace_;
   std::string fkeys_[13];
   std::string pending_;  // bytes of a multi-byte key text still to hand out
-  bool dirty_ = true;
+  bool dirty_ = true;          // drawn on since the picture was last shown
+  PixelRect touched_ = PixelRect::Whole();  // where the graphics may differ from shown_
+  bool text_touched_ = true;               // printed on since last shown (or never shown)
   bool last_poll_empty_ = false;
   int background_ = 0;
   Pt current_{0, 0};

@@ -281,6 +281,21 @@ void Canvas::CopyTo(Canvas& target) const {
     std::memcpy(target.data_ + y * target.stride_, data_ + y * stride_, kScreenWidth * 4);
 }
 
+bool Canvas::CopyChanges(Canvas& target, const PixelRect& area) const {
+  const PixelRect r = area.OnScreen();
+  if (r.Empty()) return false;
+  const size_t bytes = static_cast<size_t>(r.x2 - r.x1 + 1) * 4;
+  bool changed = false;
+  for (int y = r.y1; y <= r.y2; ++y) {
+    const uint32_t* from = data_ + y * stride_ + r.x1;
+    uint32_t* to = target.data_ + y * target.stride_ + r.x1;
+    if (std::memcmp(from, to, bytes) == 0) continue;
+    std::memcpy(to, from, bytes);
+    changed = true;
+  }
+  return changed;
+}
+
 void Canvas::WritePng(const char* path) const {
   cairo_surface_mark_dirty(surface_.get());
   cairo_status_t st = cairo_surface_write_to_png(surface_.get(), path);

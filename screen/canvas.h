@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/Screen.h"
+#include "screen/touched_area.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -78,6 +79,8 @@ class Canvas {
   int StridePixels() const { return stride_; }
   // Copies the pixels into another canvas of the same size.
   void CopyTo(Canvas& target) const;
+  // Copies the rows of the area that differ into target; whether any pixel differed.
+  bool CopyChanges(Canvas& target, const PixelRect& area) const;
   void WritePng(const char* path) const;
 
  private:

@@ -28,8 +28,7 @@ TEST(Headless, FunctionKeyYieldsItsAssignedTextOneCharacterPerRead) {
   EXPECT_EQ(s.INKEY_s(), "x");
   EXPECT_EQ(s.INKEY_s(), "y");
   EXPECT_EQ(s.INKEY_s(), "z");
-  EXPECT_EQ(s.INKEY_s(), "");  // F2 has no text
-  EXPECT_EQ(s.INKEY_s(), "q");
+  EXPECT_EQ(s.INKEY_s(), "q");  // F2 has no text: it gives nothing, not an empty read
   EXPECT_EQ(s.INKEY_s(), "");
 }
 

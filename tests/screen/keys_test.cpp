@@ -3,7 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <deque>
+#include <random>
+#include <vector>
 #include <stdexcept>
 
 #include "screen/errors.h"
@@ -138,6 +141,104 @@ TEST(Pacing, EmptyReadsShowChangesAndRestOnlyFromTheSecond) {
   EXPECT_EQ(s.INKEY_s(), "b");
   EXPECT_EQ(s.INKEY_s(), "");
   EXPECT_EQ(s.rests, 2) << "the first empty read after a key does not rest";
+}
+
+// The blinking cursor of a text line: drawn, a read, erased and drawn again before the next
+// read. The picture the window shows does not change, so it is not sent again.
+TEST(Pacing, PictureIsShownAgainOnlyWhenItChanged) {
+  RecordingScreen s;
+  s.CIRCLE(328, 314, 4, 15, 1, 0, 1, 15);
+  EXPECT_EQ(s.INKEY_s(), "");
+  EXPECT_EQ(s.presents, 1);
+  for (int blink = 0; blink < 5; ++blink) {
+    s.CIRCLE(328, 314, 4, 0, 1, 0, 1, 0);
+    s.CIRCLE(328, 314, 4, 15, 1, 0, 1, 15);
+    EXPECT_EQ(s.INKEY_s(), "");
+  }
+  EXPECT_EQ(s.presents, 1);
+  s.CIRCLE(328, 314, 4, 0, 1, 0, 1, 0);
+  EXPECT_EQ(s.INKEY_s(), "");
+  EXPECT_EQ(s.presents, 2);
+  s.LOCATE(3, 3);
+  s.PRINT("7");
+  EXPECT_EQ(s.INKEY_s(), "");
+  EXPECT_EQ(s.presents, 3);
+}
+
+// Random drawing: lines, boxes, arcs, sectors, polygons and text of every size, parts of
+// them far off the screen, text on the text plane, cursors drawn and erased, screen clears.
+struct RandomDrawing {
+  std::mt19937 rng{7};
+  int Pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
+  float Coord(int extent) {
+    if (Pick(20) == 0) return Pick(2) ? 1e6f : -1e6f;
+    return static_cast<float>(Pick(extent + 200) - 100) + Pick(4) * 0.25f;
+  }
+  float X() { return Coord(scr::kScreenWidth); }
+  float Y() { return Coord(scr::kScreenHeight); }
+
+  void DrawOn(scr::Screen& s) {
+    static const char* const texts[] = {"A", "\x95\xAA\x90\x94", "\xC0", "\x87\x40", "x^2 ", "a\x81"};
+    const int colour = Pick(16), fill = Pick(3) ? -1 : Pick(16);
+    switch (Pick(7)) {
+      case 0:
+        s.LINE(X(), Y(), X(), Y(), colour, Pick(3), fill, Pick(3));
+        break;
+      case 1:
+        s.CIRCLE(X(), Y(), Pick(10) ? Pick(80) * 0.5f : 3e6f, colour, 0.1f * (1 + Pick(30)),
+                 Pick(5) * 0.2f, Pick(5) * 0.2f, fill);
+        break;
+      case 2: {
+        std::vector<scr::Pt> points(1 + Pick(5));
+        for (scr::Pt& p : points) p = {X(), Y()};
+        s.CONNECT(points, colour, fill);
+        break;
+      }
+      case 3:
+        s.SYMBOL(X(), Y(), texts[Pick(6)], static_cast<float>(Pick(4)), static_cast<float>(Pick(4)),
+                 colour, Pick(2));
+        break;
+      case 4:
+        s.LOCATE(Pick(180), Pick(56));
+        s.PRINT(Pick(3) ? texts[Pick(6)] : "  ");
+        break;
+      case 5: {
+        const float x = X(), y = Y();
+        s.CIRCLE(x, y, 4, 15, 1, 0, 1, 15);
+        s.CIRCLE(x, y, 4, 0, 1, 0, 1, 0);
+        break;
+      }
+      default:
+        if (Pick(5) == 0) s.CLS();
+        break;
+    }
+  }
+};
+
+// Whatever is drawn, the picture last shown is the picture the program drew.
+TEST(Pacing, ShownPictureFollowsEveryOperation) {
+  struct ShowingScreen : RecordingScreen {
+    std::vector<uint32_t> shown;
+    std::vector<uint32_t> Composed() {
+      int stride = 0;
+      const uint32_t* p = ComposedPixels(stride);
+      std::vector<uint32_t> out;
+      for (int y = 0; y < scr::kScreenHeight; ++y)
+        out.insert(out.end(), p + y * stride, p + y * stride + scr::kScreenWidth);
+      return out;
+    }
+    void Present() override {
+      RecordingScreen::Present();
+      shown = Composed();
+    }
+  } s;
+  RandomDrawing drawing;
+  for (int step = 0; step < 150; ++step) {
+    SCOPED_TRACE(step);
+    drawing.DrawOn(s);
+    EXPECT_EQ(s.INKEY_s(), "");
+    ASSERT_TRUE(s.shown == s.Composed());
+  }
 }
 
 TEST(Pacing, FunctionKeyTextIsHandedOutBeforeTheNextKey) {

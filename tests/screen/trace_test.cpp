@@ -82,7 +82,7 @@ TEST_F(Trace, DrawingOperations) {
 TEST_F(Trace, EachKeyHandedToTheProgramOnce) {
   s.KEY(3, "~");
   s.KEY(4, "ab");
-  s.AddKeys("a{Enter}{F3}{F4}{{}{Space}{BS}{Close}");
+  s.AddKeys("a{Enter}{F3}{F5}{F4}{{}{Space}{BS}{Close}");  // F5 has no text: not handed over
   while (true) {
     try {
       s.INKEY_s();

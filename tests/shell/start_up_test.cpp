@@ -59,7 +59,8 @@ TEST(StartUp, FunctionKeysTypeOneCharacterEach) {
 }
 
 TEST(StartUp, KeysTypedWhileStartingSelectNothing) {
-  for (const char* key : {"1", "2", "3"}) {
+  // A function key has no text before start-up assigns it: it must not end the flush early.
+  for (const char* key : {"1", "2", "3", "{F1}1", "{F12}{F3}2"}) {
     SCOPED_TRACE(key);
     ShellHarness h;
     h.screen.TypeAhead(key);
