@@ -2,6 +2,7 @@
 // a letter; the learner writes them by the notation rules (nab, and the letter alone).
 #include "framework/answer/answer.h"
 #include "problems/varlum1/conventions.h"
+#include "problems/varlum1/one_letter.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"
 #include "screen/cp932.h"
@@ -20,20 +21,7 @@ Next Problem02(Drill& d) {
   return CloseProblem(d, "");
 }
 
-Next Problem03(Drill& d) {
-  OpenProblem(d, 3, 448, 99);
-  d.T_a(11) = d.scr.RND_INT(4, 11);  // picks one of T$(11..14)
-  drill::NumbersToStrings(d);
-  const char* const kLetters[] = {"a", "b", "x", "y"};
-  for (int i = 11; i <= 14; ++i) d.T_sa(i) = kLetters[i - 11];
-  const std::string letter = d.T_sa(d.T_a(11));
-  SetProblemGrid(d);
-  DrawInstruction(d, NotationInstruction());
-  DrawQuestion(d, "② 1*"_sj + letter);
-  SetAnswerSlots(d, " ② "_sj, "　　"_sj, " ");
-  StoreAnswers(d, letter, "");
-  return CloseProblem(d, "");
-}
+Next Problem03(Drill& d) { return StartOneLetterProblem(d, {3, 11, " ② "_sj, "② 1*"_sj, ""}); }
 
 void Problem02Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
 void Problem03Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }

@@ -2,26 +2,14 @@
 // letter times itself (written with the exponent 2).
 #include "framework/answer/answer.h"
 #include "problems/varlum1/conventions.h"
+#include "problems/varlum1/one_letter.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"
 #include "screen/cp932.h"
 
 namespace varlum1 {
 
-Next Problem04(Drill& d) {
-  OpenProblem(d, 4, 448, 99);
-  d.T_a(21) = d.scr.RND_INT(4, 21);  // picks one of T$(21..24)
-  drill::NumbersToStrings(d);
-  const char* const kLetters[] = {"a", "b", "x", "y"};
-  for (int i = 21; i <= 24; ++i) d.T_sa(i) = kLetters[i - 21];
-  const std::string letter = d.T_sa(d.T_a(21));
-  SetProblemGrid(d);
-  DrawInstruction(d, NotationInstruction());
-  DrawQuestion(d, "③ -1*"_sj + letter);
-  SetAnswerSlots(d, " ③ "_sj, "　　"_sj, " ");
-  StoreAnswers(d, "-" + letter, "");
-  return CloseProblem(d, "");
-}
+Next Problem04(Drill& d) { return StartOneLetterProblem(d, {4, 21, " ③ "_sj, "③ -1*"_sj, "-"}); }
 
 Next Problem05(Drill& d) {
   OpenProblem(d, 5, 448, 99);
