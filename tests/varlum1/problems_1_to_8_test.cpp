@@ -2,6 +2,7 @@
 // run through the real attempt loop, answer editor and judge on the headless screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -219,6 +220,13 @@ TEST(Varlum1Problem01, ZeroIsWrongAndShowsTheItemsTwoByTwo) {
   EXPECT_TRUE(DrawnAt(first, 352, 288, 15)) << "item 2";
   EXPECT_EQ(LineAt(first, 64, 396, 5).text, "５０×χ＋１００（円）");
   EXPECT_FALSE(DrawnAt(first, 672, 288, 15)) << "item 3 waits for the second attempt";
+  // Both items stand on the screen before the program waits for Space.
+  const auto prompt = std::find(first.begin(), first.end(),
+                                "TEXT\t568\t630\t1\t1\t13\tスペース　キーを押す");
+  ASSERT_NE(prompt, first.end());
+  const std::vector<std::string> before_prompt(first.begin(), prompt);
+  EXPECT_TRUE(DrawnAt(before_prompt, 32, 288, 15));
+  EXPECT_TRUE(DrawnAt(before_prompt, 352, 288, 15));
 
   // The Space prompt was answered: the loop makes its next pass.
   f.Run(drill::AttemptLoop, "0{Enter}");
