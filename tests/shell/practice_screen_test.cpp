@@ -1,6 +1,7 @@
 // The practice header, the progress bar and the marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,19 +11,9 @@
 
 namespace {
 
+using shelltest::CellText;
+using shelltest::Fields;
 using shelltest::ShellHarness;
-
-// Splits a trace line at its tabs.
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> f;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = line.find('\t', start);
-    f.push_back(line.substr(start, tab - start));
-    if (tab == std::string::npos) return f;
-    start = tab + 1;
-  }
-}
 
 TEST(PracticeScreen, TitleLegendAndBar) {
   ShellHarness h(15);
@@ -40,6 +31,46 @@ TEST(PracticeScreen, TitleLegendAndBar) {
   EXPECT_EQ(h.screen.TextAt(28, 0), "1");
   EXPECT_EQ(h.d.JALKAI, 1);
   EXPECT_EQ(h.d.A, 60);  // seeded again from the clock
+}
+
+// The legend as the learner reads it: six pieces in colour 13, each text piece going on
+// where the one before it ended, the two root signs as small polylines between them.
+TEST(PracticeScreen, LegendInSixPieces) {
+  ShellHarness h(15);
+  h.Run("11{Enter}");
+  const auto& ev = h.rec.events;
+  auto line = std::find(ev.begin(), ev.end(), "LINE\t640\t0\t1328\t48.6\t11\t2\t4\t0");
+  ASSERT_NE(line, ev.end());
+  std::vector<std::string> pieces;  // "x y text" of a text piece, "root x y" of a sign
+  std::vector<std::string> run;
+  auto close_run = [&] {
+    if (run.empty()) return;
+    const auto first = Fields(run.front());
+    pieces.push_back(first[1] + " " + first[2] + " " + CellText(run));
+    run.clear();
+  };
+  for (++line; line != ev.end() && line->rfind("LINE", 0) != 0; ++line) {
+    const auto f = Fields(*line);
+    if (f[0] == "POLY") {
+      close_run();
+      EXPECT_EQ(f[1] + " " + f[2], "13 -1");
+      pieces.push_back("root " + f[3] + " " + f[4]);
+      continue;
+    }
+    ASSERT_EQ(f[0], "TEXT") << *line;
+    EXPECT_EQ(f[3] + " " + f[4] + " " + f[5], "1 1 13") << *line;
+    if (!run.empty() && std::stof(f[1]) < std::stof(Fields(run.back())[1])) close_run();
+    run.push_back(*line);
+  }
+  close_run();
+  EXPECT_EQ(pieces, (std::vector<std::string>{
+                        "656 0 分数→Ｆ１， △→Ｆ２，",
+                        "root 864 18",
+                        "896 0 →Ｆ３， ±→Ｆ４， ≦≧→Ｆ５，Ｆ６， π→Ｆ７",
+                        "656 23.4 度°→Ｆ８，∠→Ｆ９，≡→Ｆ１０，∽→Ｆ１１， 大",
+                        "root 1056 37.6",
+                        "1072 21.6 →Ｆ１２，２乗→ﾍ２，３乗→ﾍ３",
+                    }));
 }
 
 TEST(StartRound, ClearsTheFinishedFlagsAndStartsTheChosenProblem) {

@@ -39,6 +39,34 @@ struct Recorder {
 
 inline Recorder* g_recorder = nullptr;
 
+// Splits a trace line at its tabs.
+inline std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> f;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = line.find('\t', start);
+    f.push_back(line.substr(start, tab - start));
+    if (tab == std::string::npos) return f;
+    start = tab + 1;
+  }
+}
+
+// What a row of TEXT lines shows, one glyph per 16-pixel cell from the first line's x on;
+// a cell that nothing was drawn in reads as a blank.
+inline std::string CellText(const std::vector<std::string>& text_lines) {
+  std::string out;
+  float next_x = 0;
+  for (const std::string& line : text_lines) {
+    const auto f = Fields(line);
+    const float x = std::stof(f[1]);
+    if (!out.empty())
+      for (; next_x < x; next_x += 16) out += " ";
+    out += f[6];
+    next_x = x + 16;
+  }
+  return out;
+}
+
 template <int k>
 drill::Next TestStart(drill::Drill& d) {
   d.IM = k;

@@ -10,6 +10,7 @@
 #include "framework/shell/title_menu_text.h"
 #include "screen/cp932.h"
 #include "tests/shell/shell_harness.h"
+#include "tools/replay/programs.h"
 
 namespace {
 
@@ -58,6 +59,41 @@ TEST(TitleMenu, PracticeLinesCarryTheNumberOfProblems) {
   ShellHarness h(10);
   h.Run("3");
   EXPECT_EQ(h.d.BB_s, "10");  // no blank before the count
+}
+
+// Each of the five programs, as the learner reads its menu: the count drawn through the
+// renderer in full-width digits, no blank before it, one blank cell after the star.
+TEST(TitleMenu, EachProgramShowsItsCountOfProblems) {
+  struct Case {
+    const char* program;
+    std::string count;
+  };
+  for (const Case& c : {Case{"varlum1", "１５"}, Case{"varlum2", "１７"}, Case{"kobrix1", "２０"},
+                        Case{"kobrix2", "１０"}, Case{"tessup", "１５"}}) {
+    SCOPED_TRACE(c.program);
+    replay::TypingScreen screen;
+    std::vector<std::string> trace;
+    screen.SetTraceSink([&trace](const std::string& line) { trace.push_back(line); });
+    screen.AddKeys("3");
+    EXPECT_EQ(drill::RunDrill(screen, *replay::FindProgram(c.program)), 0);
+    // The row drawn at y, read cell by cell; every glyph in its colour, the first at x.
+    auto row = [&](const char* x, const char* y, const char* colour) {
+      std::vector<std::string> lines;
+      for (const std::string& l : trace) {
+        const auto f = shelltest::Fields(l);
+        if (f[0] != "TEXT" || f[2] != y) continue;
+        EXPECT_EQ(f[5], colour) << l;
+        lines.push_back(l);
+      }
+      if (lines.empty()) return std::string("(nothing at y ") + y + ")";
+      EXPECT_EQ(shelltest::Fields(lines.front())[1], x);
+      return shelltest::CellText(lines);
+    };
+    EXPECT_EQ(row("320", "216", "15"), "★ 練習" + c.count + "題・・・・・・・・・・・・・１");
+    EXPECT_EQ(row("320", "270", "15"), "★ 練習" + c.count + "題を見る・・・・・・・・・・２");
+    EXPECT_EQ(row("320", "324", "15"), "★ 終わる・・・・・・・・・・・・・・・３");
+    EXPECT_EQ(row("288", "432", "13"), "実行途中で元に戻りたいときは、マウスで×をクリックする");
+  }
 }
 
 TEST(TitleMenu, OnlyOneTwoAndThreeChoose) {
