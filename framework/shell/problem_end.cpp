@@ -15,9 +15,40 @@ void DrawMenuText(Drill& d, const std::string& text) {
   d.scr.SYMBOL(kMenuX, kMenuY, text, 1, 1, 15);
 }
 
-// The menus draw their line once and then poll: the picture is the same as redrawing it
-// before every poll, without a window kept busy redrawing.
-void ReadMenuKey(Drill& d) { d.I_s = d.scr.INKEY_s(); }
+Next RepeatProblem(Drill& d) {
+  FlushKeys(d);
+  return StartSlot(d, d.IM);
+}
+
+Next GoOnToTheNextProblem(Drill& d) {
+  FlushKeys(d);
+  return StartSlot(d, d.IM + 1);
+}
+
+Next NewPassFromProblemOne(Drill& d) {
+  d.TAI_s = "1";
+  return Goto(StartRound);
+}
+
+Next BackToTheTitleMenu(Drill&) { return Goto(TitleMenu); }
+
+struct MenuChoice {
+  const char* key;
+  Next (*choose)(Drill&);
+};
+
+// A menu at the foot of the screen waits without limit for one of its digits; every other
+// key is read and dropped. It draws its line once and then polls: the picture is the same as
+// redrawing it before every poll, without a window kept busy redrawing.
+template <size_t N>
+Next RunMenu(Drill& d, const std::string& text, const MenuChoice (&choices)[N]) {
+  DrawMenuText(d, text);
+  for (;;) {
+    d.I_s = d.scr.INKEY_s();
+    for (const MenuChoice& c : choices)
+      if (d.I_s == c.key) return c.choose(d);
+  }
+}
 
 }  // namespace
 
@@ -29,34 +60,16 @@ Next FinishProblem(Drill& d) {
 }
 
 Next LastProblemMenu(Drill& d) {
-  DrawMenuText(d, "☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３"_sj);
-  for (;;) {
-    ReadMenuKey(d);
-    if (d.I_s == "1") {
-      FlushKeys(d);
-      return StartSlot(d, d.IM);
-    }
-    if (d.I_s == "2") {
-      d.TAI_s = "1";
-      return Goto(StartRound);
-    }
-    if (d.I_s == "3") return Goto(TitleMenu);
-  }
+  static constexpr MenuChoice kChoices[] = {
+      {"1", RepeatProblem}, {"2", NewPassFromProblemOne}, {"3", BackToTheTitleMenu}};
+  return RunMenu(
+      d, "☆この問題をもう１度練習する…１    ☆１番から練習する…２    ☆「内容」に戻る…３"_sj,
+      kChoices);
 }
 
 Next NextProblemMenu(Drill& d) {
-  DrawMenuText(d, "☆もう１度練習する…１    ☆次に進む…２"_sj);
-  for (;;) {
-    ReadMenuKey(d);
-    if (d.I_s == "1") {
-      FlushKeys(d);
-      return StartSlot(d, d.IM);
-    }
-    if (d.I_s == "2") {
-      FlushKeys(d);
-      return StartSlot(d, d.IM + 1);
-    }
-  }
+  static constexpr MenuChoice kChoices[] = {{"1", RepeatProblem}, {"2", GoOnToTheNextProblem}};
+  return RunMenu(d, "☆もう１度練習する…１    ☆次に進む…２"_sj, kChoices);
 }
 
 Next RepeatRequiredNotice(Drill& d) {
