@@ -56,19 +56,18 @@ void UndrawPoint(Drill& d, float x, float y) { d.scr.SYMBOL(x, y, "．"_sj, 1, 1
 // The first answer part is typed from XW + 16, a later one from XW.
 float PartStartX(const Drill& d) { return d.KOTAE_SU1 == d.KOTAE_SU ? d.XW + 16 : d.XW; }
 
-EditorStep BackspaceMainLine(Drill& d) {
-  if (EndsWithEndMark(d.AINP_s)) {
-    // A finished fraction is not taken apart: the whole part goes, from the screen too.
-    const float start = PartStartX(d);
-    EraseBox(d, start, d.AAY - 18, std::max(start, d.X), d.AAY + 30);
-    d.X = start;
-    d.AINP_s.clear();
-    return EditorStep::Restart;
-  }
-  if (d.AINP_s.empty()) {
-    EraseBox(d, d.X - 16, d.AAY - 18, d.X, d.AAY + 30);
-    return EditorStep::Restart;
-  }
+// Behind a finished fraction: the fraction is not taken apart, the whole part goes, from the
+// screen too, and the part begins afresh at its first cell.
+EditorStep DropWholePart(Drill& d) {
+  const float start = PartStartX(d);
+  EraseBox(d, start, d.AAY - 18, std::max(start, d.X), d.AAY + 30);
+  d.X = start;
+  d.AINP_s.clear();
+  return EditorStep::Restart;
+}
+
+// The last byte of the part goes with the cells it took: none for a "." on the line.
+EditorStep DropMainLineByte(Drill& d) {
   const char gone = d.AINP_s.back();
   const bool tracked = d.PartPenX.size() == d.AINP_s.size();
   const float back_to = tracked ? d.PartPenX.back() : d.X - 16;
@@ -84,6 +83,14 @@ EditorStep BackspaceMainLine(Drill& d) {
   DropLastByte(d, d.AINP_s);
   if (tracked) d.PartPenX.pop_back();
   return d.AINP_s.empty() ? EditorStep::Restart : EditorStep::KeyLoop;
+}
+
+EditorStep BackspaceMainLine(Drill& d) {
+  if (EndsWithEndMark(d.AINP_s)) return DropWholePart(d);
+  if (!d.AINP_s.empty()) return DropMainLineByte(d);
+  // Nothing typed in the part: the cell left of the pen is cleared all the same.
+  EraseBox(d, d.X - 16, d.AAY - 18, d.X, d.AAY + 30);
+  return EditorStep::Restart;
 }
 
 EditorStep DropPartByte(Drill& d, std::string& part, const PartRows& rows) {

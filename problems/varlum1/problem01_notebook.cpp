@@ -16,14 +16,14 @@ struct Line {
   std::string text;
 };
 
-void DrawLines(Drill& d, const Line* lines, int count) {
-  for (int i = 0; i < count; ++i) DrawAt(d, lines[i].x, lines[i].y, lines[i].colour, lines[i].text);
+template <size_t N>
+void DrawLines(Drill& d, const Line (&lines)[N]) {
+  for (const Line& line : lines) DrawAt(d, line.x, line.y, line.colour, line.text);
 }
 
-}  // namespace
-
-Next Problem01(Drill& d) {
-  OpenProblem(d, 1, 800, 252);
+// The prices, tickets and coins in the order they are drawn, their texts, and the two
+// consecutive letters of the triangle.
+void DrawNotebookValues(Drill& d) {
   d.T_a(1) = 10 * d.scr.RND_INT(9, 1);      // one mandarin
   d.T_a(2) = 100 * d.scr.RND_INT(3, 1);     // the box
   d.T_a(11) = 10 * d.scr.RND_INT(20, 90);   // adult ticket
@@ -38,10 +38,11 @@ Next Problem01(Drill& d) {
   d.P = d.scr.RND_INT(6, 1);
   d.T_sa(31) = scr::CHR_s(96 + d.P);
   d.T_sa(32) = scr::CHR_s(97 + d.P);
-  SetProblemGrid(d);
+}
 
+void DrawNotebookItems(Drill& d) {
   const auto& T = d.T_sa;
-  const Line kQuestion[] = {
+  const Line kItems[] = {
       {64, 72, 15, "次の数量を表す式をノートに書きなさい。"_sj},
       {64, 108, 15,
        "① 1個"_sj + T(1) + "円のミカン x個 を"_sj + T(2) + "円 の箱に入れてもらったときの代金"_sj},
@@ -50,16 +51,25 @@ Next Problem01(Drill& d) {
       {64, 180, 15, "③ "_sj + T(21) + "円硬貨 x枚と"_sj + T(22) + "円硬貨　y枚をあわせた金額"_sj},
       {64, 216, 15, "④ 底辺の長さが"_sj + T(31) + "cm、高さが"_sj + T(32) + "cmの三角形の面積"_sj},
   };
-  DrawLines(d, kQuestion, 5);
+  DrawLines(d, kItems);
+}
 
+}  // namespace
+
+Next Problem01(Drill& d) {
+  OpenProblem(d, 1, 800, 252);
+  DrawNotebookValues(d);
+  SetProblemGrid(d);
+  DrawNotebookItems(d);
   SetAnswerSlots(d, "  ", "　　"_sj, "  ");
+  const auto& T = d.T_sa;
   d.TKAI_sa(1, 1) = T(1) + "!" + T(2);
   d.TKAI_sa(2, 1) = T(11) + "!" + T(12);
   d.TKAI_sa(3, 1) = Stripped(d, "!" + T(22) + "ﾝ/"_sj + T(21));
   // The letter table as the last start that wrote it left it: this problem does not write it.
   d.TKAI_sa(4, 1) = d.X_sa(3) + d.X_sa(4);
   d.TKAI_sa(1, 2).clear();
-  d.TKAI1_s = "1";
+  d.TKAI1_s.assign(1, '1');  // "1", the answer the guidance asks for
   return CloseProblem(d, "ヒント→０、答え→１"_sj);
 }
 
@@ -78,7 +88,7 @@ void Problem01Hint(Drill& d) {
       {x2, d.Y_a(34), 15, "合計すると"_sj},
       {x2, d.Y_a(35), 5, T(11) + "*a+" + T(12) + "*b  (円)"_sj},
   };
-  DrawLines(d, kLines, 9);
+  DrawLines(d, kLines);
 }
 
 // Items ③ and ④ worked.
@@ -94,7 +104,7 @@ void Problem01Step(Drill& d) {
       {x4 - 32, d.Y_a(31), 15, "④ (面積)=(底辺)*(高さ)/2"_sj},
       {x4 + 16, d.Y_a(32), 5, T(31) + "*" + T(32) + "/2  (cm^2)"},
   };
-  DrawLines(d, kLines, 7);
+  DrawLines(d, kLines);
 }
 
 // Both item pairs are drawn by the hint and the step; the answer hook has nothing left.
