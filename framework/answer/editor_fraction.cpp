@@ -52,6 +52,13 @@ float ProvisionalWidth(const Drill& d) {
   return std::max(320.f, std::max(d.X, d.UBXO) - d.UBX + 16);
 }
 
+// Every "^" out of a part, through StripCaret (in and out through A_s).
+void StripCaretFrom(Drill& d, std::string& part) {
+  d.A_s = part;
+  StripCaret(d);
+  part = d.A_s;
+}
+
 }  // namespace
 
 EditorStep TypeDenominatorChar(Drill& d) { return TypePartChar(d, d.UB_s, kDenominatorRow, 3); }
@@ -76,12 +83,8 @@ EditorStep FinishFractionEntry(Drill& d) {
   d.Y = d.AAY;
   d.A_s = d.UC_s + "/" + d.UB_s;
   DrawFraction(d);
-  d.A_s = d.UC_s;
-  StripCaret(d);
-  d.UC_s = d.A_s;
-  d.A_s = d.UB_s;
-  StripCaret(d);
-  d.UB_s = d.A_s;
+  StripCaretFrom(d, d.UC_s);
+  StripCaretFrom(d, d.UB_s);
   const std::string stored = "ﾝ"_sj + d.UC_s + "/" + d.UB_s + "ﾝ"_sj;
   d.AINP_s += stored;
   d.PartPenX.insert(d.PartPenX.end(), stored.size(), d.UBX);
