@@ -57,18 +57,7 @@ int ToPixel(float v) {
   return static_cast<int>(std::clamp(d, -kFarAway, kFarAway));
 }
 
-CairoSurface::~CairoSurface() {
-  if (s_) cairo_surface_destroy(s_);
-}
-
-CairoSurface& CairoSurface::operator=(CairoSurface&& o) noexcept {
-  if (this != &o) {
-    if (s_) cairo_surface_destroy(s_);
-    s_ = o.s_;
-    o.s_ = nullptr;
-  }
-  return *this;
-}
+void ReleaseSurface::operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
 
 PixelMemory::PixelMemory(size_t bytes) : n_(bytes) {
   void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
@@ -95,7 +84,7 @@ PixelMemory& PixelMemory::operator=(PixelMemory&& o) noexcept {
 Canvas::Canvas() {
   const int stride_bytes = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, kScreenWidth);
   memory_ = PixelMemory(static_cast<size_t>(stride_bytes) * kScreenHeight);
-  surface_ = CairoSurface(cairo_image_surface_create_for_data(
+  surface_.reset(cairo_image_surface_create_for_data(
       memory_.get(), CAIRO_FORMAT_RGB24, kScreenWidth, kScreenHeight, stride_bytes));
   if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS)
     throw std::runtime_error("cannot create the drawing surface");

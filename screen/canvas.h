@@ -2,6 +2,7 @@
 // The drawing core: a 1440 x 900 Cairo image surface drawn without antialiasing, so that a
 // pixel is a pixel. Every float coordinate becomes a whole pixel in ToPixel and nowhere else.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "screen/Screen.h"
@@ -15,20 +16,9 @@ namespace scr {
 // Values far outside the screen are held at +-1e7 so that later integer arithmetic is safe.
 int ToPixel(float v);
 
-// Owns one Cairo surface; move-only.
-class CairoSurface {
- public:
-  CairoSurface() = default;
-  explicit CairoSurface(cairo_surface_t* s) : s_(s) {}
-  ~CairoSurface();
-  CairoSurface(CairoSurface&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
-  CairoSurface& operator=(CairoSurface&& o) noexcept;
-  CairoSurface(const CairoSurface&) = delete;
-  CairoSurface& operator=(const CairoSurface&) = delete;
-  cairo_surface_t* get() const { return s_; }
-
- private:
-  cairo_surface_t* s_ = nullptr;
+// Hands a Cairo surface back to Cairo.
+struct ReleaseSurface {
+  void operator()(cairo_surface_t* s) const;
 };
 
 // Pixel memory mapped and faulted in with one call, zero (black) from the start: touching
@@ -86,7 +76,7 @@ class Canvas {
  private:
   void PixelLine(int x1, int y1, int x2, int y2, int colour, int style);
   PixelMemory memory_;  // declared before the surface, so that it outlives it
-  CairoSurface surface_;
+  std::unique_ptr<cairo_surface_t, ReleaseSurface> surface_;
   uint32_t* data_ = nullptr;
   int stride_ = 0;
 };

@@ -13,50 +13,28 @@
 #include <unordered_map>
 
 #include "screen/errors.h"
+#include "screen/owned.h"
 
 namespace scr {
 namespace {
 
-class FtLibrary {
- public:
-  FtLibrary() {
-    if (FT_Init_FreeType(&lib_) != 0) throw StartupError("cannot start the FreeType library");
-  }
-  ~FtLibrary() {
-    if (lib_) FT_Done_FreeType(lib_);
-  }
-  FtLibrary(FtLibrary&& o) noexcept : lib_(o.lib_) { o.lib_ = nullptr; }
-  FtLibrary& operator=(FtLibrary&&) = delete;
-  FtLibrary(const FtLibrary&) = delete;
-  FtLibrary& operator=(const FtLibrary&) = delete;
-  FT_Library get() const { return lib_; }
+using FtLibrary = Owned<FT_LibraryRec_, FT_Done_FreeType>;
+using FtFace = Owned<FT_FaceRec_, FT_Done_Face>;
 
- private:
-  FT_Library lib_ = nullptr;
-};
+FtLibrary StartFreeType() {
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) throw StartupError("cannot start the FreeType library");
+  return FtLibrary(lib);
+}
 
-class FtFace {
- public:
-  FtFace(FT_Library lib, const char* path, const char* package) {
-    RequireFontFile(path, package);
-    if (FT_New_Face(lib, path, 0, &face_) != 0) {
-      face_ = nullptr;
-      throw StartupError(std::string("cannot read the font file ") + path + " (reinstall the Debian package " +
-                         package + ")");
-    }
-  }
-  ~FtFace() {
-    if (face_) FT_Done_Face(face_);
-  }
-  FtFace(FtFace&& o) noexcept : face_(o.face_) { o.face_ = nullptr; }
-  FtFace& operator=(FtFace&&) = delete;
-  FtFace(const FtFace&) = delete;
-  FtFace& operator=(const FtFace&) = delete;
-  FT_Face get() const { return face_; }
-
- private:
-  FT_Face face_ = nullptr;
-};
+FtFace OpenFace(FT_Library lib, const char* path, const char* package) {
+  RequireFontFile(path, package);
+  FT_Face face = nullptr;
+  if (FT_New_Face(lib, path, 0, &face) != 0)
+    throw StartupError(std::string("cannot read the font file ") + path + " (reinstall the Debian package " +
+                       package + ")");
+  return FtFace(face);
+}
 
 // CP932 -> UTF-32 for the fallback font's Unicode look-up.
 class Cp932Decoder {
@@ -92,7 +70,7 @@ class Cp932Decoder {
 class GlyphSource {
  public:
   GlyphSource(FT_Library lib, const char* path, const char* package, bool bitmap_font)
-      : face_(lib, path, package) {
+      : face_(OpenFace(lib, path, package)) {
     FT_Face f = face_.get();
     if (bitmap_font) {
       // The bitmap fonts carry one strike and one charmap without an encoding tag.
@@ -138,7 +116,8 @@ class GlyphSource {
 class FontSet {
  public:
   FontSet()
-      : kanji_(lib_.get(), kKanjiFontPath, "xfonts-shinonome", true),
+      : lib_(StartFreeType()),
+        kanji_(lib_.get(), kKanjiFontPath, "xfonts-shinonome", true),
         ank_(lib_.get(), kAnkFontPath, "xfonts-shinonome", true),
         fallback_(lib_.get(), kFallbackFontPath, "fonts-unifont", false) {}
 

@@ -11,6 +11,7 @@
 #include "screen/errors.h"
 #include "screen/fonts.h"
 #include "screen/key_input.h"
+#include "screen/owned.h"
 
 namespace scr {
 namespace {
@@ -58,51 +59,29 @@ class SdlVideo {
   bool active_ = false;
 };
 
-class SdlWindow {
- public:
-  explicit SdlWindow(const std::string& title) {
-    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-      usable = {0, 0, kScreenWidth, kScreenHeight};
-    // Sized to the display as well, so that it fills the screen even without a window manager.
-    w_ = SDL_CreateWindow(title.c_str(), usable.x, usable.y, usable.w, usable.h,
-                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_MAXIMIZED);
-    if (w_ == nullptr) throw StartupError(NoWindowMessage(SDL_GetError()));
-    SDL_SetWindowMinimumSize(w_, kScreenWidth / 8, kScreenHeight / 8);
-  }
-  ~SdlWindow() {
-    if (w_) SDL_DestroyWindow(w_);
-  }
-  SdlWindow(SdlWindow&& o) noexcept : w_(o.w_) { o.w_ = nullptr; }
-  SdlWindow& operator=(SdlWindow&&) = delete;
-  SdlWindow(const SdlWindow&) = delete;
-  SdlWindow& operator=(const SdlWindow&) = delete;
-  SDL_Window* get() const { return w_; }
+using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 
- private:
-  SDL_Window* w_ = nullptr;
-};
+// Maximised and resizable; sized to the display as well, so that it fills the screen even
+// without a window manager.
+SdlWindow OpenWindow(const std::string& title) {
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    usable = {0, 0, kScreenWidth, kScreenHeight};
+  SdlWindow w(SDL_CreateWindow(title.c_str(), usable.x, usable.y, usable.w, usable.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_MAXIMIZED));
+  if (!w) throw StartupError(NoWindowMessage(SDL_GetError()));
+  SDL_SetWindowMinimumSize(w.get(), kScreenWidth / 8, kScreenHeight / 8);
+  return w;
+}
 
-// A surface that borrows the composed picture's pixels; move-only.
-class BorrowedSurface {
- public:
-  BorrowedSurface(const uint32_t* pixels, int stride_pixels)
-      : s_(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), kScreenWidth, kScreenHeight,
-                                              32, stride_pixels * 4, SDL_PIXELFORMAT_RGB888)) {}
-  ~BorrowedSurface() {
-    if (s_) SDL_FreeSurface(s_);
-  }
-  BorrowedSurface(BorrowedSurface&& o) noexcept : s_(o.s_) { o.s_ = nullptr; }
-  BorrowedSurface& operator=(BorrowedSurface&&) = delete;
-  BorrowedSurface(const BorrowedSurface&) = delete;
-  BorrowedSurface& operator=(const BorrowedSurface&) = delete;
-  SDL_Surface* get() const { return s_; }
+// A surface that borrows the composed picture's pixels.
+SdlSurface BorrowPixels(const uint32_t* pixels, int stride_pixels) {
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), kScreenWidth,
+                                                       kScreenHeight, 32, stride_pixels * 4,
+                                                       SDL_PIXELFORMAT_RGB888));
+}
 
- private:
-  SDL_Surface* s_ = nullptr;
-};
-
-// Each logical pixel becomes a k x k block.
 // Blacks out the letterbox around the picture's rectangle; the picture covers the rest, so
 // the window's whole framebuffer is written only once per frame.
 void FillAround(SDL_Surface* dst, const SDL_Rect& r) {
@@ -115,6 +94,7 @@ void FillAround(SDL_Surface* dst, const SDL_Rect& r) {
     if (band.w > 0 && band.h > 0) SDL_FillRect(dst, &band, black);
 }
 
+// Copies the picture into the rectangle r of the window, each logical pixel a k x k block.
 void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Rect& r, int k) {
   if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return;
   auto* base = static_cast<uint8_t*>(dst->pixels);
@@ -132,7 +112,7 @@ void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Re
 
 class WindowScreen : public Screen {
  public:
-  explicit WindowScreen(const std::string& title) : window_(title) {
+  explicit WindowScreen(const std::string& title) : window_(OpenWindow(title)) {
     SDL_StartTextInput();
     SDL_ShowWindow(window_.get());
   }
@@ -161,8 +141,8 @@ class WindowScreen : public Screen {
     if (dst == nullptr || dst->w <= 0 || dst->h <= 0) return;
     int stride = 0;
     const uint32_t* pixels = ComposedPixels(stride);
-    BorrowedSurface src(pixels, stride);
-    if (src.get() == nullptr) return;
+    const SdlSurface src = BorrowPixels(pixels, stride);
+    if (!src) return;
     const double fit = std::min(static_cast<double>(dst->w) / kScreenWidth,
                                 static_cast<double>(dst->h) / kScreenHeight);
     const bool same_format = dst->format->format == SDL_PIXELFORMAT_RGB888;
