@@ -9,15 +9,14 @@
 #include "framework/shell/entry.h"
 #include "screen/cp932.h"
 #include "screen/errors.h"
+#include "tests/answer/function_keys.h"
 #include "tests/support/drill_fixture.h"
 
 namespace drilltest {
 
 struct EditorFixture : DrillFixture {
   EditorFixture() {
-    static const char* const kKeys[12] = {"\\", "~", "!", "@", "[", "]",
-                                          "&",  "%", "'", "$", "?", "#"};
-    for (int n = 1; n <= 12; ++n) screen.KEY(n, kKeys[n - 1]);
+    AssignFunctionKeys(screen);
     screen.SetIdlePollLimit(5);
     d.TANI_sa(0) = "  ";
     d.KOTAE_SU = 1;

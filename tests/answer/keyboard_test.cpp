@@ -6,6 +6,7 @@
 
 #include "framework/answer/answer.h"
 #include "screen/errors.h"
+#include "tests/answer/function_keys.h"
 #include "tests/support/drill_fixture.h"
 
 namespace {
@@ -14,8 +15,7 @@ using drilltest::DrillFixture;
 
 struct KeyFixture : DrillFixture {
   KeyFixture() {
-    const char* fkeys[] = {"\\", "~", "!", "@", "[", "]", "&", "%", "'", "$", "?", "#"};
-    for (int n = 1; n <= 12; ++n) screen.KEY(n, fkeys[n - 1]);
+    drilltest::AssignFunctionKeys(screen);
     screen.SetIdlePollLimit(20);
   }
   // Reads one line at the start-number position.

@@ -5,6 +5,7 @@
 
 #include "framework/answer/answer.h"
 #include "screen/errors.h"
+#include "tests/answer/function_keys.h"
 #include "tests/support/drill_fixture.h"
 
 namespace {
@@ -13,8 +14,7 @@ using drilltest::DrillFixture;
 
 struct PromptFixture : DrillFixture {
   PromptFixture() {
-    const char* fkeys[] = {"\\", "~", "!", "@", "[", "]", "&", "%", "'", "$", "?", "#"};
-    for (int n = 1; n <= 12; ++n) screen.KEY(n, fkeys[n - 1]);
+    drilltest::AssignFunctionKeys(screen);
     screen.SetIdlePollLimit(50);
   }
 };

@@ -13,6 +13,7 @@
 #include "framework/shell/shell.h"
 #include "problems/varlum1/problems.h"
 #include "screen/cp932.h"
+#include "tests/answer/function_keys.h"
 #include "tests/varlum1/varlum1_fixture.h"
 
 namespace {
@@ -46,8 +47,7 @@ const Entries& ProblemNo(int k) { return kProblems[k - 9]; }
 struct Fixture : varlum1test::Varlum1Fixture {
   Fixture() {
     // The function keys as start-up assigns them (F1 the fraction key).
-    const char* const kKeys[] = {"\\", "~", "!", "@", "[", "]", "&", "%", "'", "$", "?", "#"};
-    for (int k = 1; k <= 12; ++k) screen.KEY(k, kKeys[k - 1]);
+    drilltest::AssignFunctionKeys(screen);
     // A menu or prompt left waiting when the keys are spent ends the run soon.
     screen.SetIdlePollLimit(3);
   }
