@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,42 @@ bool ClipToScreen(double& x1, double& y1, double& x2, double& y2) {
   y1 = y1 + t0 * dy;
   return true;
 }
+
+// An ellipse around a pixel centre, or the part of it from one fraction of a turn to
+// another, clockwise as the screen shows it.
+struct EllipsePart {
+  double rx, ry;        // radii in pixels, at least half a pixel: a disc covers its centre
+  bool whole;           // the whole curve (start equal to end, or a turn or more apart)
+  double start, sweep;  // fractions of a turn, start in [0, 1), sweep in (0, 1)
+
+  // Nothing when a radius is not a finite number.
+  static std::optional<EllipsePart> Of(float r, float aspect, float start, float end) {
+    const double rx = std::fabs(static_cast<double>(r));
+    const double ry = std::fabs(static_cast<double>(r) * aspect);
+    if (!std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
+    EllipsePart p{std::clamp(rx, 0.5, kFarAway), std::clamp(ry, 0.5, kFarAway), false, start,
+                  static_cast<double>(end) - start};
+    p.whole = !std::isfinite(p.sweep) || p.sweep == 0 || std::fabs(p.sweep) >= 1;
+    if (!p.whole) {
+      p.sweep -= std::floor(p.sweep);
+      p.start -= std::floor(p.start);
+    }
+    return p;
+  }
+  bool Inside(long dx, long dy) const {
+    const double u = dx / rx, v = dy / ry;
+    return u * u + v * v <= 1 + 1e-9;
+  }
+  bool OnEdge(long dx, long dy) const {
+    return !Inside(dx + 1, dy) || !Inside(dx - 1, dy) || !Inside(dx, dy + 1) || !Inside(dx, dy - 1);
+  }
+  bool InArc(long dx, long dy) const {
+    if (whole || (dx == 0 && dy == 0)) return true;
+    double a = std::atan2(dy / ry, dx / rx) / (2 * M_PI) - start;
+    a -= std::floor(a);
+    return a <= sweep + 1e-9 || a >= 1 - 1e-9;
+  }
+};
 
 }  // namespace
 
@@ -217,51 +254,27 @@ void Canvas::Polygon(const std::vector<Pt>& points, int colour, int fill) {
 
 void Canvas::Ellipse(float cx, float cy, float r, float aspect, float start, float end,
                      int colour, int fill) {
+  const std::optional<EllipsePart> part = EllipsePart::Of(r, aspect, start, end);
+  if (!part) return;
   const int px = ToPixel(cx), py = ToPixel(cy);
-  double rx = std::fabs(static_cast<double>(r));
-  double ry = std::fabs(static_cast<double>(r) * aspect);
-  if (!std::isfinite(rx) || !std::isfinite(ry)) return;
-  // Even the smallest disc covers its centre pixel.
-  rx = std::clamp(rx, 0.5, kFarAway);
-  ry = std::clamp(ry, 0.5, kFarAway);
-
-  // The part of the turn from start to end, clockwise as the screen shows it.
-  double s = start, sweep = static_cast<double>(end) - start;
-  bool whole = !std::isfinite(sweep) || sweep == 0 || std::fabs(sweep) >= 1;
-  if (!whole) {
-    sweep -= std::floor(sweep);
-    s -= std::floor(s);
-  }
-  auto inside = [&](long dx, long dy) {
-    double u = dx / rx, v = dy / ry;
-    return u * u + v * v <= 1 + 1e-9;
-  };
-  auto in_arc = [&](long dx, long dy) {
-    if (whole || (dx == 0 && dy == 0)) return true;
-    double a = std::atan2(dy / ry, dx / rx) / (2 * M_PI);
-    a -= s;
-    a -= std::floor(a);
-    return a <= sweep + 1e-9 || a >= 1 - 1e-9;
-  };
-  const long reach_x = static_cast<long>(rx), reach_y = static_cast<long>(ry);
+  const long reach_x = static_cast<long>(part->rx), reach_y = static_cast<long>(part->ry);
   const long x_lo = std::max<long>(px - reach_x, 0), x_hi = std::min<long>(px + reach_x, kScreenWidth - 1);
   const long y_lo = std::max<long>(py - reach_y, 0), y_hi = std::min<long>(py + reach_y, kScreenHeight - 1);
   const uint32_t line_rgb = PaletteRgb(colour), fill_rgb = PaletteRgb(fill);
   for (long y = y_lo; y <= y_hi; ++y) {
     for (long x = x_lo; x <= x_hi; ++x) {
-      long dx = x - px, dy = y - py;
-      if (!inside(dx, dy) || !in_arc(dx, dy)) continue;
-      bool edge = !inside(dx + 1, dy) || !inside(dx - 1, dy) || !inside(dx, dy + 1) || !inside(dx, dy - 1);
-      if (edge) data_[y * stride_ + x] = line_rgb;
+      const long dx = x - px, dy = y - py;
+      if (!part->Inside(dx, dy) || !part->InArc(dx, dy)) continue;
+      if (part->OnEdge(dx, dy)) data_[y * stride_ + x] = line_rgb;
       else if (fill >= 0) data_[y * stride_ + x] = fill_rgb;
     }
   }
-  if (whole || fill < 0) return;
+  if (part->whole || fill < 0) return;
   // A sector is closed by its two radii.
-  for (double f : {s, s + sweep}) {
-    double a = 2 * M_PI * f;
-    PixelLine(px, py, ToPixel(static_cast<float>(px + rx * std::cos(a))),
-              ToPixel(static_cast<float>(py + ry * std::sin(a))), colour, kSolid);
+  for (double f : {part->start, part->start + part->sweep}) {
+    const double a = 2 * M_PI * f;
+    PixelLine(px, py, ToPixel(static_cast<float>(px + part->rx * std::cos(a))),
+              ToPixel(static_cast<float>(py + part->ry * std::sin(a))), colour, kSolid);
   }
 }
 
