@@ -101,13 +101,19 @@ TEST(ReplayRun, EachProgramShowsItsTitleMenuAndEndsAtChoiceThree) {
   }
 }
 
-TEST(ReplayRun, UnwritableTraceIsAnArgumentError) {
-  replay::Options o;
-  o.program = replay::FindProgram("varlum1");
-  o.trace_path = "/nonexistent-dir/trace.txt";
-  std::ostringstream err;
-  EXPECT_EQ(replay::Run(o, err), 2);
-  EXPECT_NE(err.str().find("/nonexistent-dir/trace.txt"), std::string::npos);
+TEST(ReplayRun, UnwritableOutputFileIsAnArgumentError) {
+  for (const bool picture : {false, true}) {
+    SCOPED_TRACE(picture ? "png" : "trace");
+    replay::Options o;
+    o.program = replay::FindProgram("varlum1");
+    (picture ? o.png_path : o.trace_path) = "/nonexistent-dir/out";
+    o.keys = scr::ParseKeyScript("2");  // the run must not start
+    std::ostringstream err;
+    EXPECT_EQ(replay::Run(o, err), 2);
+    const std::string message = err.str();
+    EXPECT_NE(message.find("/nonexistent-dir/out"), std::string::npos);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
+  }
 }
 
 // The tool itself, as a person runs it: bad arguments give status 2 and one line.

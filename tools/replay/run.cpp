@@ -17,6 +17,11 @@ int Run(const Options& options, std::ostream& err) {
       return 2;
     }
   }
+  // A picture that cannot be written is told before the run, not after it.
+  if (options.png_path && !std::ofstream(*options.png_path, std::ios::out | std::ios::trunc)) {
+    err << "replay: cannot write the picture file " << *options.png_path << "\n";
+    return 2;
+  }
   try {
     TypingScreen screen(options.time);
     if (trace.is_open())
