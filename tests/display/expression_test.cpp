@@ -90,29 +90,28 @@ TEST(DrawExpression, OpenTallRootOverlinesAFraction) {
   EXPECT_EQ(f.d.X, 164);
 }
 
-TEST(DrawExpression, BoxedCharacterUsesTheBoxMembersAndGoesOn) {
-  DisplayFixture f;
-  f.d.HABA = 32;
-  f.d.TATE = 18;
-  f.d.CCC2 = 15;
-  f.d.CCC3 = 3;
-  f.d.NAKA = 1;
-  EXPECT_EQ(f.Expression("ﾜ3+a", 100, 200),
+// The box members as a caller leaves them for a boxed character: 32 x 18, border 15, fill 3.
+struct BoxedCharacter : ::testing::Test, DisplayFixture {
+  BoxedCharacter() {
+    d.HABA = 32;
+    d.TATE = 18;
+    d.CCC2 = 15;
+    d.CCC3 = 3;
+    d.NAKA = 1;
+  }
+};
+
+TEST_F(BoxedCharacter, UsesTheBoxMembersAndGoesOn) {
+  EXPECT_EQ(Expression("ﾜ3+a", 100, 200),
             (Trace{Box(100, 200, 132, 218, 15, 3), Text(110, 200, 7, "３"), Text(132, 200, 7, "＋"),
                    Text(148, 200, 7, "ａ")}));
-  EXPECT_EQ(f.d.X, 164);
-  EXPECT_EQ(f.d.Y, 200);
+  EXPECT_EQ(d.X, 164);
+  EXPECT_EQ(d.Y, 200);
 }
 
-TEST(DrawExpression, LabelHoldingABoxMarkerKeepsTheRestOfTheOuterString) {
-  DisplayFixture f;
-  f.d.HABA = 32;
-  f.d.TATE = 18;
-  f.d.CCC2 = 15;
-  f.d.CCC3 = 3;
-  const Trace t = f.Expression("ﾜﾜb", 100, 200);
-  EXPECT_EQ(t, (Trace{Box(100, 200, 132, 218, 15, 3), Text(132, 200, 7, "ｂ")}));
-  EXPECT_EQ(f.d.X, 148);
+TEST_F(BoxedCharacter, LabelHoldingABoxMarkerKeepsTheRestOfTheOuterString) {
+  EXPECT_EQ(Expression("ﾜﾜb", 100, 200), (Trace{Box(100, 200, 132, 218, 15, 3), Text(132, 200, 7, "ｂ")}));
+  EXPECT_EQ(d.X, 148);
 }
 
 }  // namespace
