@@ -121,12 +121,15 @@ void Screen::TouchText() {
 void Screen::ShowChanges() {
   if (!dirty_) return;
   dirty_ = false;
-  if (!shown_) shown_ = std::make_unique<Canvas>();
-  const bool graphics = canvas_->CopyChanges(*shown_, touched_);
-  touched_ = PixelRect{};
-  if (!graphics && !text_touched_) return;
+  // Printed text always goes out, at once (the first picture among them): the comparison
+  // that follows then only keeps shown_ in step.
+  const bool printed = text_touched_;
   text_touched_ = false;
-  Present();
+  if (printed) Present();
+  if (!shown_) shown_ = std::make_unique<Canvas>();
+  const bool drawn = canvas_->CopyChanges(*shown_, touched_);
+  touched_ = PixelRect{};
+  if (drawn && !printed) Present();
 }
 
 // The key's text, or "" for a function key that has none assigned: such a key gives nothing.
