@@ -1,6 +1,9 @@
 // The typed form an answer is judged by: what each key sequence hands to the judge.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "tests/answer/editor_test_fixture.h"
 
 namespace {
@@ -87,6 +90,31 @@ TEST(EditorTypedForm, AFinishedFractionEntersTheTextBetweenEndMarks) {
   EditorFixture g;
   ASSERT_EQ(g.Type("-{F1}4{Enter}3{Enter}"), EditorFixture::End::Waiting);
   EXPECT_EQ(g.d.AINP_s, "-\xDD" "3\xDD/4\xDD\xDD");
+}
+
+// Only one-byte keys from "!" to "~" are typed: the markers cannot be, nor a blank, a control
+// code the editor does not handle, or a longer key string. Nothing is drawn or changed.
+TEST(EditorTypedForm, KeysOutsideThePrintableRangeAreIgnoredInEveryMode) {
+  const char* const modes[] = {"x", "{F1}4", "{F1}4{Enter}3"};
+  const std::string ignored[] = {"\xDD", "\xC0", "\xDC", "\x81\x40", " ", "\t", "\x1b",
+                                 "\x1c", "~!", std::string(1, '\0')};
+  const auto state = [](const drill::Drill& d) {
+    return std::make_tuple(d.AINP_s, d.UB_s, d.UC_s, d.FF, d.NROOT, d.JYOU, d.X, d.Y);
+  };
+  for (const char* setup : modes) {
+    EditorFixture f;
+    ASSERT_EQ(f.Type(setup), EditorFixture::End::Waiting);
+    const auto before = state(f.d);
+    f.TakeTrace();
+    for (const std::string& key : ignored) {
+      SCOPED_TRACE(std::string(setup) + " then byte " +
+                   std::to_string(static_cast<unsigned char>(key[0])));
+      f.d.I_s = key;
+      EXPECT_EQ(drill::DispatchEditorKey(f.d), drill::EditorStep::KeyLoop);
+      EXPECT_TRUE(f.trace.empty());
+      EXPECT_EQ(state(f.d), before);
+    }
+  }
 }
 
 }  // namespace
