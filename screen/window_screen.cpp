@@ -12,6 +12,7 @@
 #include "screen/fonts.h"
 #include "screen/key_input.h"
 #include "screen/owned.h"
+#include "screen/window_fit.h"
 
 namespace scr {
 namespace {
@@ -143,25 +144,15 @@ class WindowScreen : public Screen {
     const uint32_t* pixels = ComposedPixels(stride);
     const SdlSurface src = BorrowPixels(pixels, stride);
     if (!src) return;
-    const double fit = std::min(static_cast<double>(dst->w) / kScreenWidth,
-                                static_cast<double>(dst->h) / kScreenHeight);
+    const PictureFit fit = FitPicture(dst->w, dst->h);
+    SDL_Rect r{fit.x, fit.y, fit.w, fit.h};
+    FillAround(dst, r);
     const bool same_format = dst->format->format == SDL_PIXELFORMAT_RGB888;
-    if (fit >= 1) {
-      // The largest whole-number scale that fits, letterboxed in black.
-      const int k = static_cast<int>(fit);
-      SDL_Rect r{(dst->w - kScreenWidth * k) / 2, (dst->h - kScreenHeight * k) / 2, kScreenWidth * k,
-                 kScreenHeight * k};
-      FillAround(dst, r);
-      if (same_format) Magnify(pixels, stride, dst, r, k);
+    if (fit.scale >= 1) {
+      if (same_format) Magnify(pixels, stride, dst, r, fit.scale);
       else SDL_BlitScaled(src.get(), nullptr, dst, &r);
-    } else {
-      // A window smaller than the screen shows all of it, scaled down smoothly.
-      const int w = std::max(1, static_cast<int>(kScreenWidth * fit));
-      const int h = std::max(1, static_cast<int>(kScreenHeight * fit));
-      SDL_Rect r{(dst->w - w) / 2, (dst->h - h) / 2, w, h};
-      FillAround(dst, r);
-      if (!same_format || SDL_SoftStretchLinear(src.get(), nullptr, dst, &r) != 0)
-        SDL_BlitScaled(src.get(), nullptr, dst, &r);
+    } else if (!same_format || SDL_SoftStretchLinear(src.get(), nullptr, dst, &r) != 0) {
+      SDL_BlitScaled(src.get(), nullptr, dst, &r);  // scaled down smoothly where SDL can
     }
     SDL_UpdateWindowSurface(window_.get());
   }
