@@ -79,6 +79,12 @@ EditorStep StartNumeratorEntry(Drill& d) {
 // numerator first: "ﾝ" numerator "/" denominator "ﾝ".
 EditorStep FinishFractionEntry(Drill& d) {
   d.scr.LINE(d.UBX, d.AAY - 18, d.UBX + ProvisionalWidth(d), d.AAY + 30, 0, 2);
+  // A tall root opened inside a part ends with the fraction like a small one: the tall
+  // overline over every bar cell is for a root opened before the fraction, and with a root
+  // sign in a part the root state is that part's.
+  const bool sign_in_part =
+      d.UC_s.find('!') != std::string::npos || d.UB_s.find('!') != std::string::npos;
+  if (sign_in_part && d.NROOT == 2) d.NROOT = 0;
   d.X = d.UBX;
   d.Y = d.AAY;
   d.A_s = d.UC_s + "/" + d.UB_s;

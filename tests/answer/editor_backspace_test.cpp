@@ -151,11 +151,7 @@ TEST(EditorBackspace, TakingBackLeavesTheScreenAsIfItWasNeverTyped) {
     ASSERT_EQ(reference.Type(c.as_if), End::Waiting);
     ASSERT_EQ(typed.d.X, reference.d.X);
     ASSERT_EQ(typed.d.Y, reference.d.Y);
-    int differing = 0;
-    for (int y = 500; y < 660; ++y)
-      for (int x = 400; x < 1000; ++x)
-        if (typed.screen.PixelColour(x, y) != reference.screen.PixelColour(x, y)) ++differing;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(EditorFixture::DifferingPixels(typed, reference), 0);
   }
 }
 

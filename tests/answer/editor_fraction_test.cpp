@@ -143,6 +143,42 @@ TEST(EditorFraction, RootStateAcrossAFraction) {
   EXPECT_TRUE(f.Traced(EditorFixture::Line(528, 560, 544, 560, 15)));  // over the bar
 }
 
+// Inside a part the tall root key shows the small sign, so nothing of it stands above the
+// answer line's erase or across the bar; its root draws no overline while the part is typed
+// and ends with the fraction like a small one, overline and all.
+TEST(EditorFraction, ATallRootKeyInAPartShowsTheSmallSign) {
+  struct Pair {
+    const char* tall;
+    const char* small;
+    bool finished;
+  };
+  const Pair cases[] = {
+      {"{F1}{F12}4", "{F1}{F3}4", false},
+      {"{F1}4{Enter}{F12}3", "{F1}4{Enter}{F3}3", false},
+      {"{F1}4{Enter}{F12}3{Enter}", "{F1}4{Enter}{F3}3{Enter}{Enter}", true},
+      {"{F1}{F12}4{Enter}3{Enter}", "{F1}{F3}4{Enter}{Enter}3{Enter}", true},
+  };
+  for (const Pair& c : cases) {
+    SCOPED_TRACE(c.tall);
+    EditorFixture tall, small;
+    ASSERT_EQ(tall.Type(c.tall), End::Waiting);
+    ASSERT_EQ(small.Type(c.small), End::Waiting);
+    if (c.finished) {
+      EXPECT_EQ(tall.d.AINP_s, small.d.AINP_s);
+      EXPECT_EQ(tall.d.NROOT, 0);
+      EXPECT_EQ(EditorFixture::DifferingPixels(tall, small), 0);
+      continue;
+    }
+    EXPECT_EQ(tall.d.NROOT, 2);
+    // The small root's drawing less its overlines: every lit pixel is one the small root lit.
+    int extra = 0;
+    for (int y = 500; y < 660; ++y)
+      for (int x = 400; x < 1000; ++x)
+        if (tall.screen.PixelColour(x, y) != 0 && small.screen.PixelColour(x, y) == 0) ++extra;
+    EXPECT_EQ(extra, 0);
+  }
+}
+
 TEST(EditorFraction, EnterOnAnEmptyPartIsIgnored) {
   EditorFixture f;
   ASSERT_EQ(f.Type("{F1}{Enter}"), End::Waiting);

@@ -58,6 +58,15 @@ struct EditorFixture : DrillFixture {
     return Type(keys) == End::Returned && d.FF == 2;
   }
 
+  // Pixels of the answer line's surroundings that differ between two screens.
+  static int DifferingPixels(const EditorFixture& a, const EditorFixture& b) {
+    int differing = 0;
+    for (int y = 500; y < 660; ++y)
+      for (int x = 400; x < 1000; ++x)
+        if (a.screen.PixelColour(x, y) != b.screen.PixelColour(x, y)) ++differing;
+    return differing;
+  }
+
   // Trace lines of one kind ("TEXT", "LINE", "CIRCLE") recorded so far.
   std::vector<std::string> Lines(const std::string& kind) const { return OfKind(trace, kind); }
   // Lines recorded after the n-th key was handed to the program (n = 0: all of them).
