@@ -31,6 +31,17 @@ const char* ExponentForm(float choice) {
   return "abx^2";
 }
 
+// F$(b+1..b+4) = "a", "b", "x", "y"; the choice writes the repeated letter over one of them
+// and then into F$(b+4), the last factor; F$(b+5) is the letters with the exponent.
+void SetProductLetters(Drill& d, int b, float choice) {
+  const char* const kLetters[] = {"a", "b", "x", "y"};
+  for (int i = 1; i <= 4; ++i) d.F_sa(b + i) = kLetters[i - 1];
+  // Choices 3 and 4 both repeat x: 4 puts it over the "y", which so never shows.
+  d.F_sa(b + choice) = choice == 1 ? "a" : choice == 2 ? "b" : "x";
+  d.F_sa(b + 5) = ExponentForm(choice);
+  d.F_sa(b + 4) = d.F_sa(b + choice);
+}
+
 Next StartProduct(Drill& d, const Product& p) {
   const int b = p.base;
   float& choice = M(d).*p.choice;
@@ -38,12 +49,7 @@ Next StartProduct(Drill& d, const Product& p) {
   d.T_a(b + 1) = d.scr.RND_INT(12, 2);  // n, 2 to 13
   choice = d.scr.RND_INT(4, 1);
   drill::NumbersToStrings(d);
-  const char* const kLetters[] = {"a", "b", "x", "y"};
-  for (int i = 1; i <= 4; ++i) d.F_sa(b + i) = kLetters[i - 1];
-  // Choices 3 and 4 both repeat x: 4 puts it over the "y", which so never shows.
-  d.F_sa(b + choice) = choice == 1 ? "a" : choice == 2 ? "b" : "x";
-  d.F_sa(b + 5) = ExponentForm(choice);
-  d.F_sa(b + 4) = d.F_sa(b + choice);
+  SetProductLetters(d, b, choice);
   SetProblemGrid(d);
   DrawInstruction(d, NotationInstruction());
   const auto& F = d.F_sa;
