@@ -26,7 +26,7 @@ Next GoOnToTheNextProblem(Drill& d) {
 }
 
 Next NewPassFromProblemOne(Drill& d) {
-  d.TAI_s = "1";
+  d.TAI_s.assign(1, '1');  // "1" (assigning the literal trips a false -Wrestrict of GCC 12 at -O2)
   return Goto(StartRound);
 }
 
