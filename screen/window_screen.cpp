@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdint>
+
+#include <sys/mman.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -96,6 +100,22 @@ void FillAround(SDL_Surface* dst, const SDL_Rect& r) {
 }
 
 // Copies the picture into the rectangle r of the window, each logical pixel a k x k block.
+// Faults in the window's framebuffer in one call the first time it is met: touched page by
+// page, a fresh framebuffer costs more than drawing the whole first frame.
+void Prefault(SDL_Surface* dst, void*& done) {
+#ifdef MADV_POPULATE_WRITE
+  if (dst->pixels == done) return;
+  done = dst->pixels;
+  const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const uintptr_t start = reinterpret_cast<uintptr_t>(dst->pixels) & ~(page - 1);
+  const uintptr_t end = reinterpret_cast<uintptr_t>(dst->pixels) + static_cast<size_t>(dst->pitch) * dst->h;
+  madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);  // a hint: failure is harmless
+#else
+  (void)dst;
+  (void)done;
+#endif
+}
+
 void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Rect& r, int k) {
   if (SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) != 0) return;
   auto* base = static_cast<uint8_t*>(dst->pixels);
@@ -140,6 +160,7 @@ class WindowScreen : public Screen {
   void Present() override {
     SDL_Surface* dst = SDL_GetWindowSurface(window_.get());
     if (dst == nullptr || dst->w <= 0 || dst->h <= 0) return;
+    Prefault(dst, prefaulted_);
     int stride = 0;
     const uint32_t* pixels = ComposedPixels(stride);
     const SdlSurface src = BorrowPixels(pixels, stride);
@@ -206,6 +227,7 @@ class WindowScreen : public Screen {
   std::deque<Input> queue_;
   bool closed_ = false;
   bool exposed_ = false;
+  void* prefaulted_ = nullptr;  // the framebuffer last faulted in
   bool drop_ctrl_l_text_ = false;
 };
 
