@@ -6,31 +6,20 @@
 
 #include "framework/shell/drill.h"
 #include "screen/headless_screen.h"
+#include "tests/support/trace_log.h"
 
 namespace drilltest {
 
-struct DrillFixture {
+struct DrillFixture : TraceLog {
   scr::HeadlessScreen screen;
   drill::Drill d{screen};
-  std::vector<std::string> trace;
 
   explicit DrillFixture(float saigo = 15) {
-    screen.SetTraceSink([this](const std::string& line) { trace.push_back(line); });
+    Attach(screen);
     d.SAIGO = saigo;
     d.KAIX = 480;
     d.KAIY = 576;
     drill::DimensionArrays(d);
-  }
-  // Lines recorded since the last call.
-  std::vector<std::string> TakeTrace() {
-    std::vector<std::string> out;
-    out.swap(trace);
-    return out;
-  }
-  bool Traced(const std::string& line) const {
-    for (const auto& l : trace)
-      if (l == line) return true;
-    return false;
   }
 };
 

@@ -12,6 +12,7 @@
 #include "problems/varlum1/members.h"
 #include "problems/varlum1/program.h"
 #include "screen/cp932.h"
+#include "tests/support/trace_log.h"
 #include "tools/replay/typing_screen.h"
 
 namespace varlum1test {
@@ -38,15 +39,14 @@ inline std::string TypedWithExponentKey(std::string_view text) {
   return keys;
 }
 
-struct Varlum1Fixture {
+struct Varlum1Fixture : drilltest::TraceLog {
   // Scripted keys are typed the way a person types: only while the program waits for one,
   // so the keyboard flushes of start-up and the prompts discard none of them.
   replay::TypingScreen screen;
   drill::Drill d{screen};
-  std::vector<std::string> trace;
 
   Varlum1Fixture() {
-    screen.SetTraceSink([this](const std::string& line) { trace.push_back(line); });
+    Attach(screen);
     // The drill state as start-up leaves it.
     d.SAIGO = 15;
     d.KAIX = 480;
@@ -67,18 +67,6 @@ struct Varlum1Fixture {
 
   // The problem's first attempt ended right: it is finished and was read once.
   bool FinishedAtFirstAttempt() { return d.KAI == 1 && d.SFU_a(d.IM) == 1; }
-
-  // Lines recorded since the last call.
-  std::vector<std::string> TakeTrace() {
-    std::vector<std::string> out;
-    out.swap(trace);
-    return out;
-  }
-  bool Traced(const std::string& line) const {
-    for (const auto& l : trace)
-      if (l == line) return true;
-    return false;
-  }
 };
 
 // Whole runs of the program, from start-up on, on one screen: making a screen costs far more
