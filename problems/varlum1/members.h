@@ -1,6 +1,7 @@
 #pragma once
 // Members of the drill state that only the varlum1 problems use. They live in the running
 // program's own members (Drill::program), created by MakeMembers when the program starts.
+#include "framework/problem/program_members.h"
 #include "framework/shell/drill.h"
 
 namespace varlum1 {
@@ -12,11 +13,6 @@ struct Members : drill::ProgramMembers {
   float YI = 0;
 };
 
-// The set's members in d; created on first use when the drill state has none yet (a test's
-// bare drill state), so a routine never finds them missing.
-Members& M(drill::Drill& d);
-
-// ProgramInfo::make_members of varlum1.
-drill::ProgramMembers* MakeMembers();
+inline Members& M(drill::Drill& d) { return drill::MembersOf<Members>(d); }
 
 }  // namespace varlum1

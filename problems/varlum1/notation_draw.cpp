@@ -53,7 +53,7 @@ void NotationDraw(drill::Drill& d) {
 drill::Next StartNotationProblem(drill::Drill& d, const NotationProblem& p) {
   OpenProblem(d, p.number, 448, 99);
   NotationDraw(d);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, "次の式を*/を使って表しなさい。"_sj);
   DrawQuestion(d, "① "_sj + p.question(d));
 
@@ -64,7 +64,7 @@ drill::Next StartNotationProblem(drill::Drill& d, const NotationProblem& p) {
     d.TANI_sa(4).clear();
   }
   StoreAnswers(d, p.answer(d), "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void DrawNotationAnswer(drill::Drill& d, const NotationProblem& p) {

@@ -14,12 +14,12 @@ drill::Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p) {
   const char* const kLetters[] = {"a", "b", "x", "y"};
   for (int i = 0; i < 4; ++i) d.T_sa(p.first + i) = kLetters[i];
   const std::string letter = d.T_sa(d.T_a(p.first));
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, p.question + letter);
   SetAnswerSlots(d, p.label, "　　"_sj, " ");
   StoreAnswers(d, p.sign + letter, "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 }  // namespace varlum1

@@ -59,7 +59,7 @@ void DrawNotebookItems(Drill& d) {
 Next Problem01(Drill& d) {
   OpenProblem(d, 1, 800, 252);
   DrawNotebookValues(d);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawNotebookItems(d);
   SetAnswerSlots(d, "  ", "　　"_sj, "  ");
   const auto& T = d.T_sa;
@@ -70,7 +70,7 @@ Next Problem01(Drill& d) {
   d.TKAI_sa(4, 1) = d.X_sa(3) + d.X_sa(4);
   d.TKAI_sa(1, 2).clear();
   d.TKAI1_s.assign(1, '1');  // "1", the answer the guidance asks for
-  return CloseProblem(d, "ヒント→０、答え→１"_sj);
+  return CloseVarlum1Problem(d, "ヒント→０、答え→１"_sj);
 }
 
 // Items ① and ② worked.

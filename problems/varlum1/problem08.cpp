@@ -15,13 +15,13 @@ Next Problem08(Drill& d) {
   d.P = d.scr.RND_INT(4, 2);  // b, x, y or c: never a, which always stands first
   d.T_sa(23) = d.X_sa(d.P);
   d.T_sa(22) = d.X_sa(1);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   const auto& T = d.T_sa;
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "① ("_sj + T(22) + "+" + T(23) + ")*" + T(21));
   SetAnswerSlots(d, " ① "_sj, "　"_sj, "  ");
   StoreAnswers(d, T(21) + "(" + T(22) + "+" + T(23) + ")", "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void Problem08Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }

@@ -16,13 +16,13 @@ drill::Next Problem09(drill::Drill& d) {
   SetLetterTable(d);
   d.P = d.scr.RND_INT(4, 1);
   d.T_sa(2) = d.X_sa(d.P);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   // No fraction marker: the renderer shows the "/" as the division sign.
   DrawQuestion(d, "① "_sj + d.T_sa(2) + "/" + d.T_sa(1));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswers(d, d.T_sa(2) + "/" + d.T_sa(1), "1/" + d.T_sa(1) + d.T_sa(2));
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void Problem09Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

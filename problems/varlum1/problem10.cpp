@@ -21,12 +21,12 @@ drill::Next Problem10(drill::Drill& d) {
   drill::NumbersToStrings(d);
   // The two picks are not kept: P holds each in turn.
   DrawTwoLetters(d, d.P, d.P, d.T_sa(13), d.T_sa(14));
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "① ("_sj + Difference(d) + ")/" + d.T_sa(11));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswers(d, Difference(d) + "/" + d.T_sa(11), "1/" + d.T_sa(11) + "(" + Difference(d) + ")");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void Problem10Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

@@ -15,14 +15,14 @@ drill::Next Problem11(drill::Drill& d) {
   d.T_a(22) = d.scr.RND_INT(12, 2);
   drill::NumbersToStrings(d);
   DrawTwoLetters(d, d.B, d.P, d.T_sa(23), d.T_sa(24));
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "① "_sj + d.T_sa(23) + "*" + d.T_sa(21) + "+" + d.T_sa(24) + "/" + d.T_sa(22));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   const std::string product = d.T_sa(21) + d.T_sa(23);
   StoreAnswers(d, product + "+" + d.T_sa(24) + "/" + d.T_sa(22),
                product + "+1/" + d.T_sa(22) + d.T_sa(24));
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

@@ -86,17 +86,4 @@ void Problem15Hint(Drill& d);
 void Problem15Step(Drill& d);
 void Problem15Answer(Drill& d);
 
-// Slots 16 to 23 hold no problem: no path dispatches them. Each start sets IM to its slot
-// number and CCC1 = 7, ends view mode and goes back to the title menu; every hook of these
-// slots is EmptySlotHook, which returns at once.
-Next EmptySlot16(Drill& d);
-Next EmptySlot17(Drill& d);
-Next EmptySlot18(Drill& d);
-Next EmptySlot19(Drill& d);
-Next EmptySlot20(Drill& d);
-Next EmptySlot21(Drill& d);
-Next EmptySlot22(Drill& d);
-Next EmptySlot23(Drill& d);
-void EmptySlotHook(Drill& d);
-
 }  // namespace varlum1

@@ -13,12 +13,12 @@ Next Problem02(Drill& d) {
   OpenProblem(d, 2, 448, 99);
   d.T_a(1) = d.scr.RND_INT(11, 2);  // n, 2 to 12
   drill::NumbersToStrings(d);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "① b*"_sj + d.T_sa(1) + "*a");
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, " ");
   StoreAnswers(d, d.T_sa(1) + "ab", "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 Next Problem03(Drill& d) { return StartOneLetterProblem(d, {3, 11, " ② "_sj, "② 1*"_sj, ""}); }

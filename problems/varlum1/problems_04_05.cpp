@@ -18,13 +18,13 @@ Next Problem05(Drill& d) {
   d.P = d.scr.RND_INT(4, 1);
   d.T_sa(31) = d.X_sa(d.P);
   const std::string& letter = d.T_sa(31);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   DrawQuestion(d, "④ "_sj + letter + "*" + letter);
   SetAnswerSlots(d, " ④ "_sj, "　　"_sj, " ");
   // Stored without the "^": the answer editor does not keep the key that raises the 2.
   StoreAnswers(d, letter + "^2", "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 void Problem04Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }

@@ -50,14 +50,14 @@ Next StartProduct(Drill& d, const Product& p) {
   choice = d.scr.RND_INT(4, 1);
   drill::NumbersToStrings(d);
   SetProductLetters(d, b, choice);
-  SetProblemGrid(d);
+  SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());
   const auto& F = d.F_sa;
   DrawQuestion(d, "① "_sj + F(b + 3) + "*" + F(b + 1) + "*" + d.T_sa(b + 1) + "*" + F(b + 2) +
                       (p.minus ? "*(-1)" : "") + "*" + F(b + 4));
   SetAnswerSlots(d, " ① "_sj, "　"_sj, "  ");
   StoreAnswers(d, (p.minus ? "-" : "") + d.T_sa(b + 1) + F(b + 5), "");
-  return CloseProblem(d, "");
+  return CloseVarlum1Problem(d, "");
 }
 
 // Drawn from the number and the exponent form, so that the 2 shows raised.

@@ -9,8 +9,8 @@
 namespace varlum1 {
 namespace {
 
-// One row per slot: start entry, hint, step and answer hook. Slots not listed (slot 24)
-// keep the shell's empty stub.
+// One row per slot: start entry, hint, step and answer hook. Slots 16 to 24 keep the
+// framework's empty stubs.
 drill::SlotTable MakeSlots() {
   const std::pair<int, drill::Slot> kRows[] = {
       {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
@@ -28,23 +28,15 @@ drill::SlotTable MakeSlots() {
       {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
       {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
       {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
-      {16, {EmptySlot16, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {17, {EmptySlot17, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {18, {EmptySlot18, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {19, {EmptySlot19, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {20, {EmptySlot20, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {21, {EmptySlot21, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {22, {EmptySlot22, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
-      {23, {EmptySlot23, EmptySlotHook, EmptySlotHook, EmptySlotHook}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(1);
+  drill::SlotTable table = drill::EmptySlotTable(16);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }
 
 const drill::SlotTable kSlots = MakeSlots();
 
-const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", 15, &kSlots, MakeMembers};
+const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", 15, &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "framework/shell/entry.h"
 #include "screen/cp932.h"
 #include "screen/errors.h"
-#include "tests/answer/function_keys.h"
+#include "tests/support/function_keys.h"
 #include "tests/support/drill_fixture.h"
 
 namespace drilltest {

@@ -5,7 +5,7 @@
 
 #include "framework/answer/answer.h"
 #include "screen/errors.h"
-#include "tests/answer/function_keys.h"
+#include "tests/support/function_keys.h"
 #include "tests/support/drill_fixture.h"
 
 namespace {

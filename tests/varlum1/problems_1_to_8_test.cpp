@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "problems/varlum1/conventions.h"
+#include "problems/varlum1/members.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"
+#include "problems/varlum1/program.h"
+#include "tests/support/every_seed.h"
+#include "screen/cp932.h"
+#include "tests/support/trace_text.h"
 #include "tests/varlum1/varlum1_fixture.h"
 
 namespace {
@@ -22,94 +25,21 @@ using varlum1test::Typed;
 using varlum1test::TypedWithExponentKey;
 using varlum1test::Varlum1Fixture;
 
-struct TextOp {
-  float x = 0, y = 0;
-  int colour = 0;
-  std::string text;  // UTF-8
-};
-
-std::vector<TextOp> TextOps(const std::vector<std::string>& trace) {
-  std::vector<TextOp> ops;
-  for (const auto& line : trace) {
-    if (line.rfind("TEXT\t", 0) != 0) continue;
-    std::vector<std::string> f;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, '\t');) f.push_back(field);
-    if (f.size() < 7) continue;
-    ops.push_back({std::stof(f[1]), std::stof(f[2]), std::stoi(f[5]), f[6]});
-  }
-  return ops;
-}
-
-// What was drawn in a colour on the text line at y (one-byte glyphs stand 4 px higher),
-// from x on, in drawing order; and the x of its first glyph.
-struct DrawnLine {
-  std::string text;
-  float first_x = -1;
-};
-
-DrawnLine LineAt(const std::vector<std::string>& trace, float x, float y, int colour) {
-  DrawnLine line;
-  for (const auto& op : TextOps(trace)) {
-    if (op.colour != colour || op.x < x || (op.y != y && op.y != y - 4) || op.text.empty()) continue;
-    if (line.first_x < 0) line.first_x = op.x;
-    line.text += op.text;
-  }
-  return line;
-}
-
-bool DrawnAt(const std::vector<std::string>& trace, float x, float y, int colour) {
-  return LineAt(trace, x, y, colour).first_x == x;
-}
+using drilltest::DrawnAt;
+using drilltest::DrawnLine;
+using drilltest::LineAt;
+using drilltest::TextOps;
 
 // --- Conventions ---------------------------------------------------------------------------
 
-TEST(Varlum1Conventions, OpenProblemEmptiesThePartsButLeavesAlternativesAndLabelZero) {
-  Varlum1Fixture f;
-  for (int k = 1; k <= 5; ++k) {
-    f.d.TKAI_sa(k, 1) = "old";
-    f.d.TKAI_sa(k, 2) = "alt";
-    f.d.TANI_sa(k) = "u";
-    f.d.KKAI_sa(k) = "typed";
-  }
-  f.d.TANI_sa(0) = "label";
-  varlum1::OpenProblem(f.d, 9, 448, 99);
-  EXPECT_EQ(f.d.IM, 9);
-  EXPECT_EQ(f.d.WX1, 48);
-  EXPECT_EQ(f.d.WY1, 63);
-  EXPECT_EQ(f.d.WX2, 448);
-  EXPECT_EQ(f.d.WY2, 99);
-  for (int k = 1; k <= 5; ++k) {
-    EXPECT_EQ(f.d.TKAI_sa(k, 1), "");
-    EXPECT_EQ(f.d.TKAI_sa(k, 2), "alt");
-    EXPECT_EQ(f.d.TANI_sa(k), "");
-    EXPECT_EQ(f.d.KKAI_sa(k), "");
-  }
-  EXPECT_EQ(f.d.TANI_sa(0), "label");
-  EXPECT_TRUE(f.Traced("LINE\t0\t54\t1440\t900\t0\t2\t0\t0")) << "work area cleared";
-  EXPECT_TRUE(f.Traced("LINE\t48\t59\t448\t103\t13\t2\t2\t0")) << "question frame";
-}
-
-TEST(Varlum1Conventions, GridColumnsAndRows) {
-  Varlum1Fixture f;
-  varlum1::SetProblemGrid(f.d);
-  const float xs[] = {64, 384, 704, 1024};
-  const float ys[] = {288, 324, 360, 396, 432, 468};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(f.d.X_a(31 + i), xs[i]);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(f.d.Y_a(31 + i), ys[i]);
-}
-
-TEST(Varlum1Conventions, CloseProblemJoinsThePartsAndHandsOverToTheAttemptLoop) {
+// varlum1 accepts no third form: its hand-over empties TKAI2$ whatever was left in it.
+TEST(Varlum1Conventions, CloseProblemEmptiesTheThirdForm) {
   Varlum1Fixture f;
   f.d.TKAI2_s = "stale";
-  f.d.KAI = 3;
-  const char* parts[] = {"1", "", "x", "", "y"};
-  for (int k = 1; k <= 5; ++k) f.d.TKAI_sa(k, 1) = parts[k - 1];
-  EXPECT_EQ(varlum1::CloseProblem(f.d, "").entry, drill::AttemptLoop);
-  EXPECT_EQ(f.d.SKAI_s, "1xy");
+  f.d.TKAI_sa(1, 1) = "1";
+  EXPECT_EQ(varlum1::CloseVarlum1Problem(f.d, "").entry, drill::AttemptLoop);
+  EXPECT_EQ(f.d.SKAI_s, "1");
   EXPECT_EQ(f.d.TKAI2_s, "");
-  EXPECT_EQ(f.d.KAI, 0);
-  EXPECT_TRUE(TextOps(f.trace).empty()) << "an empty guidance draws nothing";
 }
 
 // Every (first pick, second pick) of the draw of two letters: nine equally likely outcomes.
@@ -388,43 +318,23 @@ TEST(Varlum1Problem08, LetterTwoToFiveAfterA) {
 
 // --- Every stored answer, typed, is judged right -------------------------------------------
 
-// A clock whose hours, minutes and seconds add up to the seed.
-std::string ClockForSeed(int seed) {
-  const int h = seed < 23 ? seed : 23;
-  const int m = seed - h < 59 ? seed - h : 59;
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, seed - h - m);
-  return text;
-}
-
-// For every problem and every clock seed (the sum of hours, minutes and seconds, 0 to 141),
-// the answer that the start stores, typed key by key in a whole run of the program (start-up,
-// title menu, start number, practice screen seeded from the clock, the problem, the editor,
-// the judge), ends the first attempt right. Problem 1's stored joined text is not meant to
-// be typed: its answer is "1". Problems with an exponent are typed both ways.
+// For every problem and every clock seed, the answer that the start stores, typed key by key
+// in a whole run of the program, ends the first attempt right. Problem 1's stored joined
+// text is not meant to be typed: its answer is "1". Problems with an exponent are typed both
+// ways.
 class Varlum1Property : public testing::TestWithParam<int> {};
 
 TEST_P(Varlum1Property, StoredAnswerTypedIsRightForEverySeed) {
-  const drill::EntryFn starts[] = {varlum1::Problem01, varlum1::Problem02, varlum1::Problem03,
-                                   varlum1::Problem04, varlum1::Problem05, varlum1::Problem06,
-                                   varlum1::Problem07, varlum1::Problem08};
   const int k = GetParam();
-  varlum1test::WholeProgramRuns runs;
-  std::set<std::string> answers;
-  for (int seed = 0; seed <= 141; ++seed) {
-    // What the start stores when the generator has just been seeded with this seed.
-    auto probe = runs.StartedDrill();
-    runs.screen().RANDOMIZE(seed);
-    starts[k - 1](*probe);
-    const std::string answer = k == 1 ? probe->TKAI1_s : probe->SKAI_s;
-    answers.insert(answer);
-    for (const std::string& typed : std::set<std::string>{Typed(answer), TypedWithExponentKey(answer)}) {
-      auto d = runs.Run(ClockForSeed(seed), "1" + std::to_string(k) + "{Enter}" + typed + "{Enter}");
-      ASSERT_EQ(d->IM, k) << "seed " << seed;
-      EXPECT_EQ(d->SKAI_s, probe->SKAI_s) << "the clock seeds the start";
-      ASSERT_TRUE(d->KAI == 1 && d->SFU_a(k) == 1) << "seed " << seed << " keys " << typed;
-    }
-  }
+  const std::set<std::string> answers = drilltest::ExpectRightForEveryClockSeed(
+      varlum1::Program(), k, [k](const drill::Drill& probe) {
+        const std::string answer = k == 1 ? probe.TKAI1_s : probe.SKAI_s;
+        std::vector<std::string> scripts;
+        for (const std::string& typed :
+             std::set<std::string>{Typed(answer), TypedWithExponentKey(answer)})
+          scripts.push_back(typed + "{Enter}");
+        return scripts;
+      });
   if (k > 1) {
     EXPECT_GT(answers.size(), 3u) << "the draws vary";
   }

@@ -12,15 +12,17 @@
 
 #include "framework/shell/shell.h"
 #include "problems/varlum1/problems.h"
+#include "problems/varlum1/program.h"
 #include "screen/cp932.h"
-#include "tests/answer/function_keys.h"
-#include "tests/varlum1/varlum1_fixture.h"
+#include "tests/support/every_seed.h"
+#include "tests/support/keys.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 
 using drill::EntryFn;
 using drill::HookFn;
-using varlum1test::Pick;
+using drilltest::Pick;
 
 struct Entries {
   int number;
@@ -44,20 +46,8 @@ const Entries kProblems[] = {
 
 const Entries& ProblemNo(int k) { return kProblems[k - 9]; }
 
-struct Fixture : varlum1test::Varlum1Fixture {
-  Fixture() {
-    // The function keys as start-up assigns them (F1 the fraction key).
-    drilltest::AssignFunctionKeys(screen);
-    // A menu or prompt left waiting when the keys are spent ends the run soon.
-    screen.SetIdlePollLimit(3);
-  }
-
-  // Runs from the entry (a start, or the attempt loop after one) with these keys; true when
-  // the first attempt at the problem was right.
-  bool FirstAttemptRight(EntryFn start, const std::string& keys) {
-    Run(start, keys);
-    return d.KAI == 1 && d.FF == 2;
-  }
+struct Fixture : drilltest::AnswerFixture {
+  Fixture() : AnswerFixture(varlum1::Program()) {}
 
   // The glyphs drawn at (x, y), each as "colour<TAB>glyph", in drawing order.
   std::vector<std::string> TextsAt(int x, int y) const {
@@ -87,30 +77,7 @@ struct Fixture : varlum1test::Varlum1Fixture {
   }
 };
 
-// The keys that type an answer in typed form. With by_f1, each "/" with a number behind it
-// is typed as a fraction through F1: the denominator (its digits), Enter, the numerator (the
-// letters, digits and "-" before the "/"), Enter. A last Enter hands the answer in.
-std::string KeysFor(const std::string& typed, bool by_f1) {
-  std::string keys;
-  size_t i = 0;
-  while (i < typed.size()) {
-    const size_t slash = by_f1 ? typed.find('/', i) : std::string::npos;
-    if (slash == std::string::npos) {
-      keys += typed.substr(i);
-      break;
-    }
-    size_t num = slash;
-    while (num > i &&
-           (std::isalnum(static_cast<unsigned char>(typed[num - 1])) || typed[num - 1] == '-'))
-      --num;
-    size_t den = slash + 1;
-    while (den < typed.size() && std::isdigit(static_cast<unsigned char>(typed[den]))) ++den;
-    keys += typed.substr(i, num - i) + "{F1}" + typed.substr(slash + 1, den - slash - 1) +
-            "{Enter}" + typed.substr(num, slash - num) + "{Enter}";
-    i = den;
-  }
-  return keys + "{Enter}";
-}
+using drilltest::KeysFor;
 
 TEST(Varlum1AnswerKeys, FractionsGoThroughF1DenominatorFirst) {
   EXPECT_EQ(KeysFor("a/7", true), "{F1}7{Enter}a{Enter}{Enter}");
@@ -389,30 +356,23 @@ TEST(Varlum1Problems9To15, Problem15IsFollowedByTheLastProblemMenu) {
 
 // --- Every clock seed ----------------------------------------------------------------------
 
-// The clock seed is hours + minutes + seconds, 0 to 141. For each seed the accepted answers
-// a start stores, typed key by key on the answer line and with each fraction through F1, end
-// the first attempt right.
+// For every clock seed, the accepted answers a start stores, typed key by key on the answer
+// line and with each fraction through F1, end the first attempt right.
 class Varlum1EveryClockSeed : public testing::TestWithParam<Entries> {};
 
 TEST_P(Varlum1EveryClockSeed, StoredAnswersTypedKeyByKeyAreRight) {
-  const Entries& p = GetParam();
-  Fixture f;
-  std::set<std::string> answers;
-  for (int seed = 0; seed <= 141; ++seed) {
-    f.screen.RANDOMIZE(seed);
-    const drill::Next attempt = p.start(f.d);
-    answers.insert(f.d.SKAI_s);
-    for (const std::string& accepted : {f.d.SKAI_s, f.d.TKAI1_s}) {
-      if (accepted.empty()) continue;
-      for (bool by_f1 : {false, true}) {
-        if (by_f1 && accepted.find('/') == std::string::npos) continue;
-        f.d.KAI = 0;  // each form typed as the first attempt at the problem the start set
-        EXPECT_TRUE(f.FirstAttemptRight(attempt.entry, KeysFor(accepted, by_f1)))
-            << "seed " << seed << " keys " << KeysFor(accepted, by_f1);
-      }
-    }
-  }
-  EXPECT_GT(answers.size(), 20u) << "the draws vary";
+  const std::set<std::string> answers = drilltest::ExpectRightForEveryClockSeed(
+      varlum1::Program(), GetParam().number, [](const drill::Drill& probe) {
+        std::vector<std::string> scripts;
+        for (const std::string& accepted : {probe.SKAI_s, probe.TKAI1_s}) {
+          if (accepted.empty()) continue;
+          scripts.push_back(KeysFor(accepted, false));
+          if (accepted.find('/') != std::string::npos) scripts.push_back(KeysFor(accepted, true));
+        }
+        return scripts;
+      });
+  // Over all 142 seeds the draws give more than 20 different answers.
+  EXPECT_GT(answers.size(), drilltest::ClockSeeds().size() / 7) << "the draws vary";
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems9To15, Varlum1EveryClockSeed, testing::ValuesIn(kProblems),

@@ -2,19 +2,18 @@
 // problem 1, and the view mode, a start number that is asked again and a pass from the
 // middle with fractions typed through F1 and with "/".
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "problems/varlum1/program.h"
 #include "screen/headless_screen.h"
 #include "tests/support/drill_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/replay_run.h"
 
 namespace {
 
@@ -26,38 +25,10 @@ const char kLastProblemMenu[] =
 const char kTitle[] = "TEXT\t256\t90\t2\t2\t13\tSorvin1";
 const char kStartNumberPrompt[] = "何番から始めますか";
 
-// The replay tool stands beside this test binary at the top of the build directory.
-fs::path ReplayTool() { return fs::read_symlink("/proc/self/exe").parent_path() / "replay"; }
-
-int RunTool(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Runs varlum1 at 12:00:00 (clock seed 12) with the keys; the trace lines. With png, the
 // final screen is kept there.
 std::vector<std::string> Replay(const std::string& keys, const fs::path& png = {}) {
-  const fs::path trace =
-      fs::temp_directory_path() / ("varlum1_session_" + std::to_string(getpid()) + ".txt");
-  std::vector<std::string> args = {
-      ReplayTool().string(), "varlum1", "--time", "12:00:00", "--keys", keys, "--trace",
-      trace.string()};
-  if (!png.empty()) args.insert(args.end(), {"--png", png.string()});
-  EXPECT_EQ(RunTool(args), 0);
-  std::ifstream in(trace);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  fs::remove(trace);
-  return lines;
+  return drilltest::Replay("varlum1", "12:00:00", keys, png);
 }
 
 // The answers the starts of problems first..last store, run in order from the clock seed.
@@ -76,17 +47,7 @@ std::vector<std::string> AnswerKeys(int first, int last, bool by_f1) {
       return std::isalnum(static_cast<unsigned char>(c)) ||
              std::string("+-*/()").find(c) != std::string::npos;
     });
-    std::string answer = plain ? s : f.d.TKAI1_s;
-    const size_t slash = answer.find('/');
-    if (by_f1 && slash != std::string::npos) {
-      size_t num = slash;
-      while (num > 0 && std::isalnum(static_cast<unsigned char>(answer[num - 1]))) --num;
-      size_t den = slash + 1;
-      while (den < answer.size() && std::isdigit(static_cast<unsigned char>(answer[den]))) ++den;
-      answer = answer.substr(0, num) + "{F1}" + answer.substr(slash + 1, den - slash - 1) +
-               "{Enter}" + answer.substr(num, slash - num) + "{Enter}" + answer.substr(den);
-    }
-    keys.push_back(answer + "{Enter}");
+    keys.push_back(drilltest::KeysFor(plain ? s : f.d.TKAI1_s, by_f1));
   }
   return keys;
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The shape every problem start of the five programs shares: OpenProblem, a middle of its
+// own (draws, NumbersToStrings, letters, SetProblemGrid, texts, answer slots), then
+// CloseProblem, which hands over to the attempt loop. Also the small helpers for the texts
+// and answer slots that every start writes the same way.
+#include <string>
+
+#include "framework/shell/drill.h"
+#include "framework/shell/entry.h"
+
+namespace drill {
+
+// IM = k, CCC1 = 7, clears the work area, draws the number badge and the question frame from
+// (48, 63) to (wx2, wy2), and empties TANI$(1..5), KKAI$(1..5) and TKAI$(1..5, 1).
+// TKAI$(k, 2), TKAI2$ and TANI$(0) are left for the start to set.
+void OpenProblem(Drill& d, float k, float wx2, float wy2);
+
+// Columns X(31..34) = 64, 384, 704, 1024; rows Y(31..36) from 288, row_step apart.
+void SetProblemGrid(Drill& d, float row_step);
+
+// Joins TKAI$(1..5, 1) into SKAI$, draws the guidance at (KAIX - 48, KAIY - 40) in colour 11
+// (an empty one draws nothing), KAI = 0; the start returns what this returns: the attempt
+// loop. TKAI1$ and TKAI2$ stay as the start set them.
+Next CloseProblem(Drill& d, const std::string& guidance);
+
+// One line of text through the expression renderer: X, Y, CCC1 and AA$ set, DrawExpression.
+void DrawAt(Drill& d, float x, float y, float colour, const std::string& text);
+
+// The instruction at (64, 72) in colour 15.
+void DrawInstruction(Drill& d, const std::string& text);
+
+// One answer field: KOTAE_SU = KOTAE_SU1 = 1, TANI$(0) = label, TANI$(1) = after,
+// TANI$(2) = after_second, TANI$(3) = TANI$(4) = " 　".
+void SetAnswerSlots(Drill& d, const std::string& label, const std::string& after,
+                    const std::string& after_second);
+
+// TKAI$(1,1) = expected, TKAI$(1,2) = alternative, each in typed form (through StripMarkup,
+// which leaves text without markers as it is); TKAI1$ = TKAI$(1,2).
+void StoreAnswers(Drill& d, const std::string& expected, const std::string& alternative);
+
+// text through StripMarkup (in and out through A$).
+std::string Stripped(Drill& d, const std::string& text);
+
+}  // namespace drill
