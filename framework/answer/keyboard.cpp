@@ -27,8 +27,8 @@ void WaitLineKey(Drill& d) {
   }
 }
 
-// Backspace empties the whole line. The box reaches 368 pixels right of the start; a line
-// typed longer than that is cleared up to its cursor as well, so no dropped text stays.
+// Backspace empties the whole line. The box reaches 368 pixels right of the start; the
+// cursor behind a full line stands a few pixels past it and is cleared as well.
 void ClearTextLine(Drill& d) {
   const float right = std::max(d.X1 + 368, d.XX + 16);
   d.scr.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
@@ -39,6 +39,22 @@ void ClearTextLine(Drill& d) {
   // A "^" typed before the Backspace went with the line.
   d.JYOU = 0;
 }
+
+// Backspace, and Delete with it: the line holds no cursor inside it to delete at, and a
+// learner who presses Delete means to take back what was typed.
+bool ErasesLine(const std::string& key) {
+  return key == std::string(1, scr::keys::kBackspace) || key == std::string(1, scr::keys::kDelete);
+}
+
+// A control code (an arrow key, Ctrl+L) draws nothing; collected, it would make the line
+// judged differ from the line shown.
+bool DrawsNothing(const std::string& key) {
+  return key.size() == 1 && (static_cast<unsigned char>(key[0]) < 0x20 || key[0] == 0x7F);
+}
+
+// A key draws at most one 16-pixel cell at the pen; it is taken only while that cell ends
+// inside the erase box, so that what is judged is all on view and Backspace wipes it.
+bool FitsOnLine(const Drill& d) { return d.XX + 15 <= d.X1 + 368; }
 
 // Draws the key at the pen and collects it; characters stand half a cell apart.
 void EchoLineKey(Drill& d) {
@@ -72,7 +88,8 @@ void ReadTextLine(Drill& d) {
   for (;;) {
     WaitLineKey(d);
     if (d.I_s == std::string(1, scr::keys::kEnter)) break;
-    if (d.I_s == std::string(1, scr::keys::kBackspace)) ClearTextLine(d);
+    if (ErasesLine(d.I_s)) ClearTextLine(d);
+    else if (DrawsNothing(d.I_s) || !FitsOnLine(d)) continue;
     EchoLineKey(d);
   }
   d.A_s = d.AINP_s;

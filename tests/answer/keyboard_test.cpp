@@ -49,27 +49,71 @@ TEST(KeyboardTest, FlushKeysWithNoKeyWaitingReturnsAfterOneRead) {
   EXPECT_EQ(f.d.I_s, "");
 }
 
+// What a line's keys put on the screen, in order: "１@320" for a character drawn at x 320,
+// "clear" for the line's erase box.
+std::string Drawn(const std::vector<std::string>& trace) {
+  std::string out;
+  for (const std::string& line : trace) {
+    std::string item;
+    if (line.rfind("TEXT\t", 0) == 0) {
+      const size_t x = line.find('\t') + 1;
+      item = line.substr(line.rfind('\t') + 1) + "@" + line.substr(x, line.find('\t', x) - x);
+    } else if (line == "LINE\t208\t296\t688\t326\t0\t2\t0\t0") {
+      item = "clear";
+    }
+    if (!item.empty()) out += (out.empty() ? "" : " ") + item;
+  }
+  return out;
+}
+
 struct LineCase {
   std::string keys;
-  std::string text;
+  std::string text;   // returned
+  std::string drawn;  // Drawn() of the trace
 };
 
-TEST(KeyboardTest, ReadTextLineCollectsTheKeysAfterTheLastBackspace) {
+// The line judged is the line shown: Backspace and Delete empty it, keys that draw nothing
+// (arrows, Ctrl+L) are not taken.
+TEST(KeyboardTest, ReadTextLineReturnsWhatItShows) {
   const std::vector<LineCase> cases = {
-      {"{Enter}", ""},
-      {"12{Enter}", "12"},
-      {"7{BS}13{Enter}", "13"},
-      {"5{Del}{Enter}", "5\x7f"},
-      {"4{Space}{F3}{F12}{Enter}", "4 !#"},
-      {"99{BS}{BS}{Enter}", ""},
+      {"{Enter}", "", ""},
+      {"12{Enter}", "12", "１@320 ２@328"},
+      {"7{BS}13{Enter}", "13", "７@320 clear １@328 ３@336"},
+      {"1{Del}7{Enter}", "7", "１@320 clear ７@328"},
+      {"5{Del}{Enter}", "", "５@320 clear"},
+      {"99{BS}{BS}{Enter}", "", "９@320 ９@328 clear clear"},
+      {"1{Left}7{Enter}", "17", "１@320 ７@328"},
+      {"1{Right}{Up}{Down}{Ctrl-L}7{Enter}", "17", "１@320 ７@328"},
+      {"{Left}{Ctrl-L}{Enter}", "", ""},
+      // The space takes a blank cell, F3's root sign is lines (not text), F12's text is "#".
+      {"4{Space}{F3}{F12}{Enter}", "4 !#", "４@320 #@344"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
     KeyFixture f;
-    EXPECT_EQ(f.ReadLine(c.keys), c.text) << c.keys;
-    EXPECT_EQ(f.d.I_s, "\r") << c.keys;
-    EXPECT_EQ(f.d.AINP_s, "") << c.keys;
-    EXPECT_EQ(f.d.CCC1, 13) << c.keys;
-    EXPECT_EQ(f.screen.KeysLeft(), 0u) << c.keys;
+    EXPECT_EQ(f.ReadLine(c.keys), c.text);
+    EXPECT_EQ(Drawn(f.trace), c.drawn);
+    EXPECT_EQ(f.d.I_s, "\r");
+    EXPECT_EQ(f.d.AINP_s, "");
+    EXPECT_EQ(f.d.CCC1, 13);
+    EXPECT_EQ(f.screen.KeysLeft(), 0u);
+  }
+}
+
+// 45 characters fill the erase box (the last at x 672, ending at its right edge 688); keys
+// beyond are not taken, and Backspace still empties the line.
+TEST(KeyboardTest, ReadTextLineTakesNoKeyPastItsBox) {
+  {
+    KeyFixture f;
+    EXPECT_EQ(f.ReadLine("1" + std::string(3000, '9') + "{Enter}"), "1" + std::string(44, '9'));
+    EXPECT_TRUE(f.Traced("TEXT\t672\t306\t1\t1\t13\t９"));
+    EXPECT_FALSE(f.Traced("TEXT\t680\t306\t1\t1\t13\t９"));
+    for (int x = 689; x < 1440; ++x)
+      for (int y = 290; y < 330; ++y) ASSERT_EQ(f.screen.PixelColour(x, y), 0) << x << "," << y;
+  }
+  {
+    KeyFixture f;
+    EXPECT_EQ(f.ReadLine(std::string(60, '8') + "{BS}12{Enter}"), "12");
   }
 }
 
@@ -102,9 +146,8 @@ TEST(KeyboardTest, BackspaceEmptiesTheLineAndRestartsHalfACellIn) {
   EXPECT_FALSE(f.Traced("TEXT\t320\t306\t1\t1\t13\t１"));
 }
 
-TEST(KeyboardTest, BackspaceClearsALineLongerThanItsBox) {
+TEST(KeyboardTest, BackspaceClearsAFullLineAndItsCursor) {
   KeyFixture f;
-  // 50 characters reach x 720, past the box's right edge at 688.
   f.ReadLine(std::string(50, '8') + "{BS}{Enter}");
   for (int x = 200; x < 800; ++x)
     for (int y = 290; y < 330; ++y)
