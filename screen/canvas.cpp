@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -300,9 +301,12 @@ bool Canvas::CopyChanges(Canvas& target, const PixelRect& area) const {
 
 void Canvas::WritePng(const char* path) const {
   cairo_surface_mark_dirty(surface_.get());
+  errno = 0;
   cairo_status_t st = cairo_surface_write_to_png(surface_.get(), path);
-  if (st != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error(std::string("cannot write ") + path + ": " + cairo_status_to_string(st));
+  if (st == CAIRO_STATUS_SUCCESS) return;
+  // Cairo says only that writing failed; the system's reason tells the user what to mend.
+  const char* why = st == CAIRO_STATUS_WRITE_ERROR && errno != 0 ? std::strerror(errno) : cairo_status_to_string(st);
+  throw std::runtime_error(std::string("cannot write ") + path + ": " + why);
 }
 
 }  // namespace scr

@@ -1,6 +1,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "screen/excerpt.h"
 #include "screen/headless_screen.h"
 #include "screen/key_names.h"
 
@@ -14,7 +15,13 @@ ScriptKey TextKey(char code) {
   return k;
 }
 
-ScriptKey NamedKey(std::string_view name) {
+// Where a fault lies, for a message: "at character 12 of the key script".
+std::string Where(size_t index) {
+  return "at character " + std::to_string(index + 1) + " of the key script";
+}
+
+// The key of "{name}", which starts at index `at` of the script.
+ScriptKey NamedKey(std::string_view name, size_t at) {
   ScriptKey k;
   if (name == "Close") {
     k.kind = ScriptKey::Kind::Close;
@@ -32,7 +39,7 @@ ScriptKey NamedKey(std::string_view name) {
     }
   }
   int code = KeyCodeOfName(name);
-  if (code < 0) throw std::invalid_argument("unknown key {" + std::string(name) + "} in the key script");
+  if (code < 0) throw std::invalid_argument("unknown key name " + Excerpt(name) + " " + Where(at));
   return TextKey(static_cast<char>(code));
 }
 
@@ -46,14 +53,14 @@ std::vector<ScriptKey> ParseKeyScript(std::string_view script) {
       // "{{}" is the brace itself; any other name runs to the first "}".
       size_t close = script.compare(i, 3, "{{}") == 0 ? i + 2 : script.find('}', i + 1);
       if (close == std::string_view::npos)
-        throw std::invalid_argument("unclosed \"{\" in the key script: " + std::string(script.substr(i)));
-      keys.push_back(NamedKey(script.substr(i + 1, close - i - 1)));
+        throw std::invalid_argument("unclosed \"{\" " + Where(i) + ": " + Excerpt(script.substr(i)));
+      keys.push_back(NamedKey(script.substr(i + 1, close - i - 1), i));
       i = close + 1;
       continue;
     }
     if (c < 0x20 || c > 0x7E) {
-      throw std::invalid_argument("the key script holds a character that is no printable ASCII (code " +
-                                  std::to_string(c) + ")");
+      throw std::invalid_argument("a character that is no printable ASCII (code " + std::to_string(c) + ") " +
+                                  Where(i));
     }
     keys.push_back(TextKey(static_cast<char>(c)));
     ++i;

@@ -18,30 +18,52 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Every refusal is one short line that says what is wrong, however long the argument.
 TEST(ReplayArguments, BadOnesAreRefusedWithAMessage) {
-  const std::vector<std::vector<std::string>> bad = {
-      {},
-      {"nosuch"},
-      {"varlum1", "kobrix1"},
-      {"varlum1", "--frob"},
-      {"varlum1", "--time"},
-      {"varlum1", "--time", "25:00:00"},
-      {"varlum1", "--time", "12:60:00"},
-      {"varlum1", "--time", "1:00:00"},
-      {"varlum1", "--keys", "{Bogus}"},
-      {"varlum1", "--keys", "abc{Enter"},
-      {"varlum1", "--keys", "1", "--keys", "2"},
-      {"varlum1", "--png="},
+  const std::string long_name = std::string(100000, 'a');
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;  // a part of the message
   };
-  for (const auto& args : bad) {
+  const std::vector<Case> cases = {
+      {{}, "no program named"},
+      {{"nosuch"}, "unknown program \"nosuch\""},
+      {{"varlum1", "kobrix1"}, "one program only"},
+      {{"varlum1", "--frob"}, "unknown option \"--frob\""},
+      {{"varlum1", "-x"}, "unknown option \"-x\""},
+      {{"-", "varlum1"}, "unknown option \"-\""},
+      {{"varlum1", "--time"}, "--time wants a value"},
+      {{"varlum1", "--time", "25:00:00"}, "not \"25:00:00\""},
+      {{"varlum1", "--time", "12:60:00"}, "--time wants HH:MM:SS"},
+      {{"varlum1", "--time", "1:00:00"}, "--time wants HH:MM:SS"},
+      {{"varlum1", "--keys", "{Bogus}"}, "unknown key name \"Bogus\" at character 1"},
+      {{"varlum1", "--keys", "abc{Enter"}, "unclosed \"{\" at character 4 of the key script: \"{Enter\""},
+      {{"varlum1", "--keys", "ab{\ncd"}, "\"{\\ncd\""},
+      {{"varlum1", "--keys", "1\t"}, "no printable ASCII (code 9) at character 2"},
+      {{"varlum1", "--keys", "{" + long_name}, "\"{aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa...\""},
+      {{"varlum1", "--keys", "{" + long_name + "}"}, "unknown key name \"aaaa"},
+      {{"varlum1", "--time", long_name}, "not \"aaaa"},
+      {{long_name}, "unknown program \"aaaa"},
+      {{"varlum1", "--" + long_name}, "unknown option \"--aaaa"},
+      {{"varlum1", "--keys", "1", "--keys", "2"}, "--keys given twice"},
+      {{"varlum1", "--keys", "1", "--keys-file", "k.txt"}, "--keys and --keys-file both given"},
+      {{"varlum1", "--keys-file", "/nonexistent-dir/k.txt"},
+       "cannot read the key file /nonexistent-dir/k.txt: No such file or directory"},
+      {{"varlum1", "--keys-file", "/"}, "cannot read the key file /: Is a directory"},
+      {{"varlum1", "--png="}, "--png wants a file name"},
+      {{"varlum1", "--trace", "out", "--png", "out"}, "--trace and --png name the same file out"},
+      {{"varlum1", "--trace", "/tmp/x/../out", "--png=/tmp/out"}, "name the same file /tmp/out"},
+  };
+  for (const Case& c : cases) {
     std::string joined;
-    for (const auto& a : args) joined += a + " ";
+    for (const auto& a : c.args) joined += a.substr(0, 50) + " ";
     SCOPED_TRACE(joined);
-    const replay::ParseResult r = replay::ParseArguments(args);
+    const replay::ParseResult r = replay::ParseArguments(c.args);
     ASSERT_TRUE(std::holds_alternative<replay::ArgumentError>(r));
     const std::string& message = std::get<replay::ArgumentError>(r).message;
-    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos);
+    EXPECT_LT(message.size(), 200u);
   }
 }
 
@@ -80,6 +102,24 @@ struct TempDir {
   ~TempDir() { fs::remove_all(path); }
 };
 
+TEST(ReplayArguments, KeysFileHoldsOneScript) {
+  TempDir dir;
+  const fs::path file = dir.path / "keys.txt";
+  auto keys_of = [&](const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+    return replay::ParseArguments({"varlum1", "--keys-file", file.string()});
+  };
+  for (const char* content : {"1{Enter}{Close}", "1{Enter}{Close}\n", "1{Enter}{Close}\r\n"}) {
+    const auto r = keys_of(content);
+    ASSERT_TRUE(std::holds_alternative<replay::Options>(r)) << content;
+    EXPECT_EQ(std::get<replay::Options>(r).keys.size(), 3u) << content;
+  }
+  // Only the line end after the script is no key.
+  const auto r = keys_of("1{Enter}\n{Close}\n");
+  ASSERT_TRUE(std::holds_alternative<replay::ArgumentError>(r));
+  EXPECT_NE(std::get<replay::ArgumentError>(r).message.find("(code 10) at character 9"), std::string::npos);
+}
+
 TEST(ReplayRun, EachProgramShowsItsTitleMenuAndEndsAtChoiceThree) {
   TempDir dir;
   for (const drill::ProgramInfo* p : replay::AllPrograms()) {
@@ -111,7 +151,7 @@ TEST(ReplayRun, UnwritableOutputFileIsAnArgumentError) {
     std::ostringstream err;
     EXPECT_EQ(replay::Run(o, err), 2);
     const std::string message = err.str();
-    EXPECT_NE(message.find("/nonexistent-dir/out"), std::string::npos);
+    EXPECT_NE(message.find("/nonexistent-dir/out: No such file or directory"), std::string::npos);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
   }
 }
@@ -133,6 +173,17 @@ TEST(ReplayCommand, ExitStatus) {
   EXPECT_EQ(ReadLines(err).size(), 1u);
   EXPECT_EQ(run("varlum1 --keys '2{Close}'"), 0);
   EXPECT_EQ(run("varlum1 --keys 1"), 0);  // the script runs dry while the program waits
+  EXPECT_EQ(run("varlum1 -x"), 2);
+  EXPECT_EQ(run("varlum1 --keys \"{$(head -c 100000 /dev/zero | tr '\\0' a)\""), 2);
+  const auto lines = ReadLines(err);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].size(), 200u);
+
+  // A script longer than a command line may be (the title menu passes over the x's).
+  const fs::path keys = dir.path / "keys.txt", trace = dir.path / "trace.txt";
+  std::ofstream(keys) << std::string(200000, 'x') << "3\n";
+  EXPECT_EQ(run("varlum1 --keys-file " + keys.string() + " --trace " + trace.string()), 0);
+  EXPECT_EQ(ReadLines(trace).back(), "KEY\t3");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// build/replay PROGRAM [--time HH:MM:SS] [--keys SCRIPT] [--trace FILE] [--png FILE]
+// build/replay PROGRAM [--time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--trace FILE] [--png FILE]
 #include <iostream>
 #include <string>
 #include <variant>
