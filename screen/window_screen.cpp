@@ -16,6 +16,7 @@
 #include "screen/fonts.h"
 #include "screen/key_input.h"
 #include "screen/owned.h"
+#include "screen/window_end.h"
 #include "screen/window_fit.h"
 
 namespace scr {
@@ -134,6 +135,7 @@ void Magnify(const uint32_t* src, int src_stride, SDL_Surface* dst, const SDL_Re
 class WindowScreen : public Screen {
  public:
   explicit WindowScreen(const std::string& title) : window_(OpenWindow(title)) {
+    WatchWindowEnd(window_.get());
     SDL_StartTextInput();
     SDL_ShowWindow(window_.get());
   }
@@ -191,6 +193,7 @@ class WindowScreen : public Screen {
   void Handle(const SDL_Event& e) {
     const bool after_ctrl_l = drop_ctrl_l_text_;
     drop_ctrl_l_text_ = false;
+    CheckWindowEnd(e);
     switch (e.type) {
       case SDL_QUIT:
         closed_ = true;
