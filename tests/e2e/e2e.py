@@ -1,19 +1,28 @@
 """End-to-end test of a drill program in a real X server.
 
-Starts Xvfb, runs build/varlum1, waits for its window, reads the title box's fill colour back
-from the screen, quits with the "3" key through xdotool, then starts the program again and
-closes it the way a window manager's close button does (WM_DELETE_WINDOW). Prints the plain
-closing line "N passed, N failed" that CI reads.
+Starts Xvfb and runs BUILD/varlum1 in it four times:
+1. reads the title box's fill colour back from the screen and quits with the "3" key;
+2. shrinks the window, checks the picture is scaled into it, types a start number with a
+   Delete in it (1, Delete, 7, Enter) through xdotool, checks the practice screen shows, and
+   closes the window the way a window manager's close button does (WM_DELETE_WINDOW);
+3. destroys the window from another X client;
+4. kills the program's X connection (xdotool windowkill).
+Runs 1 and 2 must end with status 0 and nothing on stderr (a sanitizer build reports there);
+runs 3 and 4 within a second with status 1 and one line on stderr. Prints the plain closing
+line "N passed, N failed" that CI reads.
 """
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display, protocol
 
 BUILD = sys.argv[1]
 LOGICAL_W, LOGICAL_H = 1440, 900
+TITLE_BOX = (250, 80, (0xFF, 0x55, 0x55))      # the title menu's box, colour 10
+PROBLEM_BOX = (440, 96, (0xAA, 0x00, 0x00))    # the practice screen's problem box, colour 2
 results = []
 
 
@@ -76,67 +85,129 @@ def pixel(win, x, y):
     return r, g, b
 
 
-def wait_exit(proc, seconds):
-    try:
-        return proc.wait(timeout=seconds)
-    except subprocess.TimeoutExpired:
-        proc.kill()
-        proc.wait()
-        return None
-
-
-def run_program(disp_name):
-    env = dict(os.environ, DISPLAY=disp_name)
-    return subprocess.Popen([os.path.join(BUILD, "varlum1")], env=env)
-
-
-def wait_drawn(disp, win, timeout=5):
-    """Polls until the title box's fill (colour 10, bright red) shows inside (240,70)-(496,143)."""
+def wait_colour(win, spot, timeout=5):
+    """Polls until the logical pixel (x, y) shows the colour; (ok, last colour seen)."""
+    x, y, want = spot
     deadline = time.time() + timeout
     rgb = None
     while time.time() < deadline:
-        x, y = logical_to_window(win, 250, 80)
-        rgb = pixel(win, x, y)
-        if rgb == (0xFF, 0x55, 0x55):
+        rgb = pixel(win, *logical_to_window(win, x, y))
+        if rgb == want:
             return True, rgb
         time.sleep(0.05)
     return False, rgb
 
 
+class Program:
+    """One run of varlum1 with its stderr kept in a file."""
+
+    def __init__(self, disp, disp_name):
+        self.env = dict(os.environ, DISPLAY=disp_name)
+        self.err = tempfile.TemporaryFile()
+        self.proc = subprocess.Popen([os.path.join(BUILD, "varlum1")], env=self.env,
+                                     stderr=self.err)
+        self.win = find_window(disp, self.proc.pid)
+        check("varlum1 maps its window", self.win is not None)
+        if self.win is not None:
+            ok, rgb = wait_colour(self.win, TITLE_BOX)
+            check("title box filled in colour 10", ok, f"rgb {rgb}")
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=False)
+
+    def keys(self, *names):
+        self.xdotool("windowfocus", "--sync", str(self.win.id))
+        for name in names:
+            self.xdotool("key", name)
+
+    def wait_exit(self, seconds):
+        """Exit status, or None when the program was still running after `seconds`."""
+        try:
+            return self.proc.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+            return None
+
+    def stderr_lines(self):
+        self.err.seek(0)
+        return self.err.read().decode(errors="replace").splitlines()
+
+    def check_clean_end(self, name, status):
+        check(name, status == 0, f"status {status}")
+        lines = self.stderr_lines()
+        check("nothing on stderr", not lines, "\n".join(lines[:40]))
+
+    def check_one_line_end(self, name, status, words):
+        check(name, status == 1, f"status {status}")
+        lines = self.stderr_lines()
+        check("one line on stderr naming what happened",
+              len(lines) == 1 and words in lines[0], "\n".join(lines[:40]))
+
+
+def close_by_window_manager(disp, win):
+    protocols = disp.intern_atom("WM_PROTOCOLS")
+    delete = disp.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=win, client_type=protocols,
+                                         data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    win.send_event(event)
+    disp.flush()
+
+
+def quit_from_title_menu(disp, name):
+    p = Program(disp, name)
+    if p.win is not None:
+        p.keys("3")
+    p.check_clean_end("key 3 ends the program with status 0", p.wait_exit(5))
+
+
+def shrink_type_and_close(disp, name):
+    p = Program(disp, name)
+    if p.win is not None:
+        p.xdotool("windowsize", "--sync", str(p.win.id), "800", "500")
+        g = p.win.get_geometry()
+        ok, rgb = wait_colour(p.win, TITLE_BOX)
+        ok = ok and (g.width, g.height) == (800, 500)
+        check("the picture is scaled down into an 800 x 500 window", ok,
+              f"{g.width} x {g.height}, rgb {rgb}")
+        p.keys("1", "Delete", "7", "Return")
+        ok, rgb = wait_colour(p.win, PROBLEM_BOX)
+        check("1, Delete, 7, Enter starts a problem", ok, f"rgb {rgb}")
+        close_by_window_manager(disp, p.win)
+    p.check_clean_end("closing the window ends the program with status 0", p.wait_exit(5))
+
+
+def destroy_from_outside(disp, name):
+    p = Program(disp, name)
+    if p.win is not None:
+        p.win.destroy()
+        disp.flush()
+    p.check_one_line_end("a window destroyed by another client ends it within a second, status 1",
+                         p.wait_exit(1), "destroyed")
+
+
+def kill_connection(disp, name):
+    p = Program(disp, name)
+    if p.win is not None:
+        p.xdotool("windowkill", str(p.win.id))
+    p.check_one_line_end("a killed X connection ends it within a second, status 1",
+                         p.wait_exit(1), "closed the connection")
+
+
 def main():
     xvfb, name, disp = start_xvfb()
     try:
-        prog = run_program(name)
-        win = find_window(disp, prog.pid)
-        check("varlum1 maps its window", win is not None)
-        if win is not None:
-            ok, rgb = wait_drawn(disp, win)
-            check("title box filled in colour 10", ok, f"rgb {rgb}")
-            subprocess.run(["xdotool", "windowfocus", "--sync", str(win.id)], env=dict(os.environ, DISPLAY=name))
-            subprocess.run(["xdotool", "key", "3"], env=dict(os.environ, DISPLAY=name))
-        status = wait_exit(prog, 1.5)
-        check("key 3 ends the program with status 0", status == 0, f"status {status}")
-
-        prog = run_program(name)
-        win = find_window(disp, prog.pid)
-        check("varlum1 maps its window again", win is not None)
-        if win is not None:
-            wait_drawn(disp, win)
-            protocols = disp.intern_atom("WM_PROTOCOLS")
-            delete = disp.intern_atom("WM_DELETE_WINDOW")
-            event = protocol.event.ClientMessage(window=win, client_type=protocols,
-                                                 data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-            win.send_event(event)
-            disp.flush()
-        status = wait_exit(prog, 3)
-        check("closing the window ends the program with status 0", status == 0, f"status {status}")
+        quit_from_title_menu(disp, name)
+        shrink_type_and_close(disp, name)
+        destroy_from_outside(disp, name)
+        kill_connection(disp, name)
     finally:
         disp.close()
         xvfb.terminate()
         xvfb.wait()
     passed = sum(results)
     failed = len(results) - passed
-    print(f"e2e: {passed} passed, {failed} failed")
+    print(f"e2e ({os.path.basename(BUILD)}): {passed} passed, {failed} failed")
     sys.exit(1 if failed else 0)
 
 
