@@ -6,7 +6,10 @@
 
 namespace kobrix1 {
 
-struct Members : drill::ProgramMembers {};
+struct Members : drill::ProgramMembers {
+  float XI = 0;  // origin of a hint's rule panel
+  float YI = 0;
+};
 
 inline Members& M(drill::Drill& d) { return drill::MembersOf<Members>(d); }
 

@@ -1,13 +1,33 @@
 #include "problems/kobrix1/program.h"
 
+#include <utility>
+
 #include "framework/shell/empty_slot.h"
 #include "problems/kobrix1/members.h"
+#include "problems/kobrix1/problems_1_to_14.h"
 
 namespace kobrix1 {
 namespace {
 
-// Slots 1 to 20 will hold the problems; until they land every slot is an empty stub.
-const drill::SlotTable kSlots = drill::EmptySlotTable(1);
+// One row per slot: start entry, hint, step and answer hook. Slots not listed keep the
+// framework's empty stubs.
+drill::SlotTable MakeSlots() {
+  const std::pair<int, drill::Slot> kRows[] = {
+      {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
+      {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
+      {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
+      {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
+      {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
+      {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
+      {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
+      {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
+  };
+  drill::SlotTable table = drill::EmptySlotTable(9);
+  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
+  return table;
+}
+
+const drill::SlotTable kSlots = MakeSlots();
 
 const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", 20, &kSlots,
                                   drill::MakeMembers<Members>};

@@ -1,0 +1,42 @@
+#include "problems/kobrix1/letter_terms.h"
+
+#include "framework/answer/answer.h"
+#include "problems/kobrix1/term_strings.h"
+#include "screen/cp932.h"
+
+namespace kobrix1 {
+
+void DrawLetterTermNumbers(drill::Drill& d, FirstTerm form) {
+  d.T_a(1) = d.scr.RND_INT(6, 2);
+  d.T_a(11) = d.T_a(1);
+  d.T_a(2) = form == FirstTerm::Product ? -1 : 1;
+  d.T_a(12) = d.T_a(2);
+  d.T_a(3) = -d.scr.RND_INT(6, 2);
+  d.T_a(13) = d.T_a(3);
+  drill::NumbersToStrings(d);
+  UnitCoefficient(d, 2, 3, "+");
+  // After NumbersToStrings, which writes "0" into every F$().
+  d.P = d.scr.RND_INT(2, 1);
+  d.F_sa(1) = d.P == 1 ? "a" : "x";
+  d.F_sa(2) = d.P == 1 ? "b" : "y";
+}
+
+std::string FirstTermText(const drill::Drill& d, FirstTerm form) {
+  if (form == FirstTerm::Product) return d.T_sa(1) + d.F_sa(1);
+  return "ﾀ"_sj + d.F_sa(1) + "/" + d.T_sa(1) + "ﾀ"_sj;
+}
+
+std::string FirstCoefficientText(const drill::Drill& d, FirstTerm form) {
+  if (form == FirstTerm::Product) return d.T_sa(1);
+  return "ﾀ1/"_sj + d.T_sa(1) + "ﾀ"_sj;
+}
+
+std::string LetterTermsExpression(const drill::Drill& d, FirstTerm form) {
+  return FirstTermText(d, form) + d.T_sa(2) + d.F_sa(2) + d.T_sa(3);
+}
+
+std::string InstructionHead(const drill::Drill& d, FirstTerm form) {
+  return (form == FirstTerm::Fraction ? "  " : "") + LetterTermsExpression(d, form);
+}
+
+}  // namespace kobrix1

@@ -1,0 +1,39 @@
+#include "problems/kobrix1/linear_block.h"
+
+#include "screen/cp932.h"
+
+namespace kobrix1 {
+
+void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2) {
+  drill::OpenProblem(d, k, wx2, wy2);
+  for (int i = 1; i <= 10; ++i) {
+    d.G_a(i, 1) = 0;
+    d.G_a(i, 2) = 0;
+  }
+}
+
+Next CloseKobrix1Problem(Drill& d, const std::string& guidance) {
+  d.TKAI2_s = "-" + d.T_sa(1) + "," + d.T_sa(1);
+  return drill::CloseProblem(d, guidance);
+}
+
+void StoreAnswerWithMk(Drill& d, const std::string& expected) {
+  drill::StoreAnswers(d, expected, "");
+  d.TKAI1_s = "mk" + d.TKAI_sa(1, 2);
+}
+
+void DrawQuestion(Drill& d, const std::string& text) { DrawAt(d, d.X_a(31), d.Y_a(31), 15, text); }
+
+void DrawStepLine(Drill& d, const std::string& text) {
+  DrawAt(d, d.X_a(31) + 16, d.Y_a(32), 15, text);
+}
+
+void DrawResultLine(Drill& d, const std::string& text) {
+  DrawAt(d, d.X_a(31) + 16, d.Y_a(33), 13, text);
+}
+
+const std::string& SimplifyInstruction() { return "次の式を簡単にしなさい。"_sj; }
+
+const std::string& LetterTermFirstGuidance() { return "2x+3 のように文字の項を先に入力"_sj; }
+
+}  // namespace kobrix1

@@ -1,0 +1,48 @@
+#pragma once
+// What the kobrix1 problem starts share beyond the framework's problem start: the opening
+// (the framework's OpenProblem, then the point table G(1..10, 1..2) zeroed), the hand-over
+// (TKAI2$ = "-" + T$(1) + "," + T$(1), a template answer every kobrix1 problem accepts), the
+// template "mk" answer, and the question, step and result lines on the grid.
+#include <string>
+
+#include "framework/problem/problem_start.h"
+#include "framework/shell/drill.h"
+#include "framework/shell/entry.h"
+
+namespace kobrix1 {
+
+using drill::DrawAt;
+using drill::DrawInstruction;
+using drill::Drill;
+using drill::Next;
+using drill::SetAnswerSlots;
+using drill::SetProblemGrid;
+using drill::Stripped;
+
+// The question frame of most problems: (48, 59) to (448, 103).
+constexpr float kFrameRight = 448;
+constexpr float kFrameBottom = 99;
+
+// IM = k, the frame to (wx2, wy2 + 4) with the number badge, the answer settings of an
+// earlier problem cleared (as OpenProblem does), then G(1..10, 1..2) = 0.
+void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2);
+
+// TKAI2$ = "-" + T$(1) + "," + T$(1), then the framework's hand-over to the attempt loop.
+Next CloseKobrix1Problem(Drill& d, const std::string& guidance);
+
+// TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = "mk" + TKAI$(1,2).
+void StoreAnswerWithMk(Drill& d, const std::string& expected);
+
+// The question at (X(31), Y(31)) in colour 15.
+void DrawQuestion(Drill& d, const std::string& text);
+// A worked line one cell right of the question: the step in colour 15 on Y(32), the result
+// in colour 13 on Y(33).
+void DrawStepLine(Drill& d, const std::string& text);
+void DrawResultLine(Drill& d, const std::string& text);
+
+// The instruction of the problems that simplify an expression: "次の式を簡単にしなさい。"
+const std::string& SimplifyInstruction();
+// Their guidance: "2x+3 のように文字の項を先に入力"
+const std::string& LetterTermFirstGuidance();
+
+}  // namespace kobrix1

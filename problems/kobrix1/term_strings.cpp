@@ -1,0 +1,27 @@
+#include "problems/kobrix1/term_strings.h"
+
+namespace kobrix1 {
+
+void SignPrefix(drill::Drill& d, int from, int to) {
+  for (d.II = from; d.II <= to; ++d.II)
+    if (d.T_a(d.II) > 0) d.T_sa(d.II) = "+" + d.T_sa(d.II);
+}
+
+void DropLeadingPlus(drill::Drill& d, int i) {
+  if (d.T_a(i) > 0) d.T_sa(i).erase(0, 1);
+}
+
+void UnitCoefficient(drill::Drill& d, int from, int to, const std::string& one_text) {
+  for (d.II = from; d.II <= to; ++d.II) {
+    if (d.T_a(d.II) == 1)
+      d.T_sa(d.II) = one_text;
+    else if (d.T_a(d.II) == -1)
+      d.T_sa(d.II).assign(1, '-');  // "-" (the literal trips a false -Wrestrict of GCC 12)
+  }
+}
+
+void ZeroTerm(drill::Drill& d, int i) {
+  if (d.T_a(i) == 0) d.T_sa(i).clear();
+}
+
+}  // namespace kobrix1

@@ -1,0 +1,54 @@
+#pragma once
+// A kobrix1 drill state on the headless screen for problems 1 to 14, with the program's slot
+// table, members and function keys in place (tests/support does the work; this names the
+// program), and the helpers their tests share.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "problems/kobrix1/program.h"
+#include "tests/support/keys.h"
+#include "tests/support/program_fixture.h"
+
+namespace kobrix1test {
+
+using drilltest::KeysFor;
+using drilltest::Pick;
+using drilltest::Typed;
+
+struct LinearFixture : drilltest::AnswerFixture {
+  LinearFixture() : AnswerFixture(kobrix1::Program()) {}
+
+  // Runs the start with these draws and keys (each key script hands in one whole answer);
+  // true when the first attempt was right.
+  bool RightAt(drill::EntryFn start, const std::vector<float>& draws, const std::string& keys) {
+    screen.ScriptRandom(draws);
+    return FirstAttemptRight(start, keys);
+  }
+};
+
+// A problem's start, an answer typed on one line and handed in, and whether it is right.
+struct Verdict {
+  drill::EntryFn start;
+  std::string typed;
+  bool right;
+};
+
+// Each case on a fresh drill state, its start drawing these numbers.
+inline void ExpectVerdicts(const std::vector<float>& draws, const std::vector<Verdict>& cases) {
+  for (const auto& c : cases) {
+    LinearFixture f;
+    EXPECT_EQ(f.RightAt(c.start, draws, Typed(c.typed) + "{Enter}"), c.right)
+        << "problem " << f.d.IM << ": " << c.typed;
+  }
+}
+
+// Every draw of a run of whole numbers from b: Pick for each value.
+inline std::vector<float> Picks(const std::vector<int>& values, float k, float b) {
+  std::vector<float> draws;
+  for (int v : values) draws.push_back(Pick(static_cast<float>(v), k, b));
+  return draws;
+}
+
+}  // namespace kobrix1test
