@@ -6,7 +6,12 @@
 
 namespace kobrix2 {
 
-struct Members : drill::ProgramMembers {};
+struct Members : drill::ProgramMembers {
+  float XI = 0;  // origin of the rule panel
+  float YI = 0;
+  float XI1 = 0;  // the pen behind the last worked line, where its remark goes
+  float YI1 = 0;
+};
 
 inline Members& M(drill::Drill& d) { return drill::MembersOf<Members>(d); }
 

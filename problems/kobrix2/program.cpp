@@ -1,16 +1,33 @@
 #include "problems/kobrix2/program.h"
 
+#include <utility>
+
 #include "framework/shell/empty_slot.h"
 #include "problems/kobrix2/members.h"
+#include "problems/kobrix2/method_panel.h"
+#include "problems/kobrix2/problems.h"
 
 namespace kobrix2 {
 namespace {
 
-// Slots 1 to 10 will hold the problems; until they land every slot is an empty stub.
-const drill::SlotTable kSlots = drill::EmptySlotTable(1);
+// One row per slot: start entry, hint, step and answer hook; every hint is the method panel.
+// Slots 6 to 24 keep the framework's empty stubs.
+drill::SlotTable MakeSlots() {
+  const std::pair<int, drill::Slot> kRows[] = {
+      {1, {Problem01, DrawMethodPanel, Problem01Step, Problem01Answer}},
+      {2, {Problem02, DrawMethodPanel, Problem02Step, Problem02Answer}},
+      {3, {Problem03, DrawMethodPanel, Problem03Step, Problem03Answer}},
+      {4, {Problem04, DrawMethodPanel, Problem04Step, Problem04Answer}},
+      {5, {Problem05, DrawMethodPanel, Problem05Step, Problem05Answer}},
+  };
+  drill::SlotTable table = drill::EmptySlotTable(6);
+  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
+  return table;
+}
 
-const drill::ProgramInfo kProgram{"kobrix2", "Pendal2", 10, &kSlots,
-                                  drill::MakeMembers<Members>};
+const drill::SlotTable kSlots = MakeSlots();
+
+const drill::ProgramInfo kProgram{"kobrix2", "Pendal2", 10, &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

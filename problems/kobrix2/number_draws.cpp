@@ -1,0 +1,24 @@
+#include "problems/kobrix2/number_draws.h"
+
+namespace kobrix2 {
+
+void DrawWithoutReplacement(drill::Drill& d, int first, int count, float fifth) {
+  const float kStart[] = {2, 3, 5, 7, fifth};
+  for (int i = 1; i <= 5; ++i) d.X_a(i) = kStart[i - 1];
+  // Per draw: how many positions it draws from, and the last position the list closes up to
+  // (draw 4 moves nothing).
+  const float kPositions[] = {4, 3, 3, 2};
+  const float kLastMoved[] = {4, 3, 2, 0};
+  for (int j = 1; j <= count; ++j) {
+    d.P = d.scr.RND_INT(kPositions[j - 1], 1);
+    d.T_a(first + j - 1) = d.X_a(d.P);
+    for (d.II = d.P; d.II <= kLastMoved[j - 1]; ++d.II) d.X_a(d.II) = d.X_a(d.II + 1);
+  }
+}
+
+void RewriteUnitCoefficient(drill::Drill& d, int k) {
+  // "-" (assigning the literal trips a false -Wrestrict of GCC 12 at -O2)
+  if (d.T_a(k) == -1) d.T_sa(k).assign(1, '-');
+}
+
+}  // namespace kobrix2

@@ -1,0 +1,58 @@
+#include "problems/kobrix2/skeleton.h"
+
+#include "framework/problem/problem_start.h"
+#include "problems/kobrix2/members.h"
+#include "screen/cp932.h"
+
+namespace kobrix2 {
+
+using drill::Drill;
+
+void OpenKobrix2Problem(Drill& d, float k) { drill::OpenProblem(d, k, 448, 99); }
+
+void ChooseLetters(Drill& d) {
+  d.P = d.scr.RND_INT(2, 1);
+  d.F_sa(1) = d.P == 1 ? "a" : "x";
+  d.F_sa(21) = d.P == 1 ? "x" : "a";
+}
+
+void DrawExercise(Drill& d, float dx, const std::string& exercise) {
+  drill::SetProblemGrid(d, 54);
+  drill::DrawInstruction(d, "次の計算をしなさい。"_sj);
+  drill::DrawAt(d, d.X_a(31) + dx, d.Y_a(31), 15, exercise);
+}
+
+drill::Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept kept) {
+  drill::SetAnswerSlots(d, "  ", "　　"_sj, "  ");
+  if (kept == AnswerKept::Whole) {
+    d.TKAI1_s = answer;
+  } else {
+    drill::StoreAnswers(d, answer, "");
+    d.TKAI1_s = kept == AnswerKept::PartWithTemplates ? "mk" + d.TKAI_sa(1, 2) : "";
+  }
+  d.TKAI2_s = kept == AnswerKept::PartWithTemplates ? "-" + d.T_sa(1) + "," + d.T_sa(1) : "";
+  return drill::CloseProblem(d, "2x+3 のように文字の項を先に入力"_sj);
+}
+
+void DrawWorkedLine(Drill& d, int row, const std::string& line, const std::string& remark) {
+  drill::DrawAt(d, d.X_a(31) + 16, d.Y_a(row), 15, line);
+  Members& m = M(d);
+  m.XI1 = d.X;
+  m.YI1 = d.Y;
+  if (!remark.empty()) drill::DrawAt(d, m.XI1 + 64, m.YI1, 11, remark);
+}
+
+void DrawResultLine(Drill& d, int row, const std::string& line) {
+  drill::DrawAt(d, d.X_a(31) + 16, d.Y_a(row), 13, line);
+}
+
+std::string Stacked(const std::string& numerator, const std::string& denominator) {
+  return "ﾀ"_sj + numerator + "/" + denominator + "ﾀ"_sj;
+}
+
+const std::string& UseDistributiveLaw() { return "分配法則を使う"_sj; }
+const std::string& RemoveBracketAndReduce() { return "分配法則で（　）をはずし、約分する"_sj; }
+const std::string& RemoveBracketsByTheLaw() { return "分配法則を利用してかっこをはずす"_sj; }
+const std::string& Simplify() { return "式を簡単にする"_sj; }
+
+}  // namespace kobrix2

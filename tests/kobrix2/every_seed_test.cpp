@@ -1,0 +1,47 @@
+// For every problem of kobrix2 and every clock seed, the one answer its start is built for,
+// typed key by key in a whole run of the program, ends the first attempt right; and random
+// keys on every problem neither fail nor hang.
+#include "tests/support/every_seed.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "problems/kobrix2/program.h"
+#include "tests/support/key_storm.h"
+#include "tests/support/keys.h"
+
+namespace {
+
+constexpr int kProblems = 5;
+
+class Kobrix2Property : public testing::TestWithParam<int> {};
+
+TEST_P(Kobrix2Property, StoredAnswerTypedIsRightForEverySeed) {
+  const int k = GetParam();
+  std::set<std::string> answers;
+  drilltest::ExpectRightForEveryClockSeed(
+      kobrix2::Program(), k, [&answers](const drill::Drill& probe) {
+        answers.insert(probe.TKAI_sa(1, 1));
+        return std::vector<std::string>{drilltest::Typed(probe.TKAI_sa(1, 1)) + "{Enter}"};
+      });
+  EXPECT_GT(answers.size(), 3u) << "the draws vary";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProblem, Kobrix2Property, testing::Range(1, kProblems + 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Problem" + std::to_string(info.param);
+                         });
+
+TEST(Kobrix2KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
+  for (int problem = 1; problem <= kProblems; ++problem) {
+    const drilltest::StormOutcome run = drilltest::RunKeyStorm(kobrix2::Program(), problem, 1500);
+    // The run ends when the storm is spent and the program waits for a key.
+    EXPECT_EQ(run.status, 0) << "problem " << problem;
+    EXPECT_FALSE(run.error_screen) << "problem " << problem;
+  }
+}
+
+}  // namespace
