@@ -50,6 +50,16 @@ void Problem08Hint(Drill& d);
 void Problem08Step(Drill& d);
 void Problem08Answer(Drill& d);
 
+Next Problem09(Drill& d);
+void Problem09Hint(Drill& d);
+void Problem09Step(Drill& d);
+void Problem09Answer(Drill& d);
+
+Next Problem10(Drill& d);
+void Problem10Hint(Drill& d);
+void Problem10Step(Drill& d);
+void Problem10Answer(Drill& d);
+
 // The number draw of problems 5 and 6: both sets, their strings and patches.
 void MakeLikeTermsNumbers(Drill& d);
 

@@ -21,8 +21,10 @@ drill::SlotTable MakeSlots() {
       {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
       {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
       {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
+      {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
+      {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(9);
+  drill::SlotTable table = drill::EmptySlotTable(11);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

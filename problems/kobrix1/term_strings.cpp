@@ -24,4 +24,12 @@ void ZeroTerm(drill::Drill& d, int i) {
   if (d.T_a(i) == 0) d.T_sa(i).clear();
 }
 
+void MakeSetTermStrings(drill::Drill& d, int c) {
+  SignPrefix(d, c + 2, c + 8);
+  DropLeadingPlus(d, c + 7);
+  UnitCoefficient(d, c + 1, c + 7, "");
+  ZeroTerm(d, c + 8);
+  ZeroTerm(d, c + 2);
+}
+
 }  // namespace kobrix1

@@ -23,4 +23,9 @@ void UnitCoefficient(drill::Drill& d, int from, int to, const std::string& one_t
 // T(i) = 0 gives the empty string.
 void ZeroTerm(drill::Drill& d, int i);
 
+// The term strings of one number set T(c+1..c+8) of the bracket and sum problems (c = 0 or
+// 20): signs before T$(c+2..c+8), none before the result's coefficient T$(c+7), no digit for
+// a coefficient 1 or -1 in T$(c+1..c+7), nothing for a zero constant T$(c+8) or T$(c+2).
+void MakeSetTermStrings(drill::Drill& d, int c);
+
 }  // namespace kobrix1

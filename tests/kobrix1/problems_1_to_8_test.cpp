@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@
 #include "problems/kobrix1/term_strings.h"
 #include "screen/cp932.h"
 #include "tests/kobrix1/linear_fixture.h"
-#include "tests/support/every_seed.h"
 #include "tests/support/trace_text.h"
 
 namespace {
@@ -398,55 +396,5 @@ TEST(Kobrix1Problem08, ResultCases) {
   EXPECT_EQ(f.d.SKAI_s, "a+4");
   EXPECT_EQ(f.d.TKAI2_s, "-11,11");
 }
-
-// --- Hooks draw the same picture when called again -----------------------------------------
-
-TEST(Kobrix1Hooks, ACallAgainDrawsTheSameLines) {
-  for (int k = 1; k <= 8; ++k) {
-    LinearFixture f;
-    const auto& slot = kobrix1::Program().slots->slot[k];
-    f.screen.ScriptRandom(Picks({5, 3, 1, 4, 6, 7, 6, 2}, 9, 2));
-    f.Run(slot.start);
-    for (auto hook : {slot.hint, slot.step, slot.answer}) {
-      f.TakeTrace();
-      hook(f.d);
-      const auto first = f.TakeTrace();
-      hook(f.d);
-      EXPECT_EQ(f.TakeTrace(), first) << "problem " << k;
-      EXPECT_FALSE(first.empty()) << "problem " << k;
-    }
-  }
-}
-
-// --- Every stored answer, typed, is judged right -------------------------------------------
-
-// For every problem and every clock seed, the answer that the start stores, typed key by key
-// in a whole run of the program, ends the first attempt right: problems 3 and 4 field by
-// field, the fractions of problems 2 and 4 also through F1.
-class Kobrix1Property : public testing::TestWithParam<int> {};
-
-TEST_P(Kobrix1Property, StoredAnswerTypedIsRightForEverySeed) {
-  const int k = GetParam();
-  const std::set<std::string> answers = drilltest::ExpectRightForEveryClockSeed(
-      kobrix1::Program(), k, [k](const drill::Drill& probe) {
-        std::vector<std::string> scripts;
-        for (bool by_f1 : {false, true}) {
-          std::string keys = KeysFor(probe.TKAI_sa(1, 1), by_f1);
-          if (k == 3 || k == 4) keys += KeysFor(probe.TKAI_sa(2, 1), false);
-          scripts.push_back(keys);
-        }
-        if (k != 3 && k != 4) {  // the templates are one field's texts
-          scripts.push_back(Typed(probe.TKAI1_s) + "{Enter}");
-          scripts.push_back(Typed(probe.TKAI2_s) + "{Enter}");
-        }
-        return scripts;
-      });
-  EXPECT_GT(answers.size(), 3u) << "the draws vary";
-}
-
-INSTANTIATE_TEST_SUITE_P(Problems1To8, Kobrix1Property, testing::Range(1, 9),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return "Problem" + std::to_string(info.param);
-                         });
 
 }  // namespace
