@@ -9,6 +9,8 @@ namespace kobrix1 {
 struct Members : drill::ProgramMembers {
   float XI = 0;  // origin of a hint's rule panel
   float YI = 0;
+  float XI1 = 0;  // the pen where a worked step ended, for the remark behind it
+  float YI1 = 0;
 };
 
 inline Members& M(drill::Drill& d) { return drill::MembersOf<Members>(d); }

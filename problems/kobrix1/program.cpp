@@ -4,13 +4,14 @@
 
 #include "framework/shell/empty_slot.h"
 #include "problems/kobrix1/members.h"
+#include "problems/kobrix1/problems_15_to_20.h"
 #include "problems/kobrix1/problems_1_to_14.h"
 
 namespace kobrix1 {
 namespace {
 
 // One row per slot: start entry, hint, step and answer hook. Slots not listed keep the
-// framework's empty stubs.
+// framework's empty stubs; slots 21 to 24 stay empty.
 drill::SlotTable MakeSlots() {
   const std::pair<int, drill::Slot> kRows[] = {
       {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
@@ -23,6 +24,12 @@ drill::SlotTable MakeSlots() {
       {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
       {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
       {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
+      {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
+      {16, {Problem16, Problem16Hint, Problem16Step, Problem16Answer}},
+      {17, {Problem17, Problem17Hint, Problem17Step, Problem17Answer}},
+      {18, {Problem18, Problem18Hint, Problem18Step, Problem18Answer}},
+      {19, {Problem19, Problem19Hint, Problem19Step, Problem19Answer}},
+      {20, {Problem20, Problem20Hint, Problem20Step, Problem20Answer}},
   };
   drill::SlotTable table = drill::EmptySlotTable(11);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
@@ -31,8 +38,7 @@ drill::SlotTable MakeSlots() {
 
 const drill::SlotTable kSlots = MakeSlots();
 
-const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", 20, &kSlots,
-                                  drill::MakeMembers<Members>};
+const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", 20, &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 
