@@ -134,13 +134,14 @@ TEST(Kobrix1NumberSets, SetsOfProblems19And20) {
   EXPECT_EQ(d.F_sa(1) + d.F_sa(21), "ax");
 }
 
-// Over every clock seed: the factors of sets 2 and 4 differ, p differs from q, the letters
-// of the two pairs differ, and every value the Parts allow turns up.
+// Over every clock seed (all of them, also under the sanitizers: no whole runs here): the
+// factors of sets 2 and 4 differ, p differs from q, the letters of the two pairs differ, and
+// every product turns up.
 TEST(Kobrix1NumberSets, OverTheClockSeeds) {
   std::set<float> products2, products4, quotients20;
   std::set<std::string> letters;
   drilltest::DrillFixture f;
-  for (int seed : drilltest::ClockSeeds()) {
+  for (int seed = 0; seed <= 141; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     auto& d = f.d;
     f.screen.RANDOMIZE(static_cast<float>(seed));
