@@ -22,28 +22,13 @@ void MakeNumberSets15To18(drill::Drill& d) {
   d.T_a(32) = -d.T_a(32);
   d.T_a(31) = -d.T_a(31);
 
-  drill::NumbersToStrings(d);  // every F$() entry is "0" after it
-  d.P = d.scr.RND_INT(2, 1);
-  const char* first = d.P == 1 ? "a" : "x";
-  const char* second = d.P == 1 ? "x" : "a";
-  d.F_sa(1) = first;
-  d.F_sa(11) = second;
-  d.F_sa(21) = first;
-  d.F_sa(31) = second;
+  drill::NumbersToStrings(d);
+  DrawLetters(d, {1, 21}, {11, 31});
 
   // Negative factors stand in brackets in the questions; T$(32) stays bare for the step's
   // denominator, its bracketed form goes to T$(35).
   if (d.T_a(22) < 0) d.T_sa(22) = "(" + d.T_sa(22) + ")";
   if (d.T_a(32) < 0) d.T_sa(35) = "(" + d.T_sa(32) + ")";
-}
-
-void DrawTwoOfFour(drill::Drill& d, const float (&list)[4], int first, int second) {
-  for (int i = 1; i <= 4; ++i) d.X_a(i) = list[i - 1];
-  d.P = d.scr.RND_INT(4, 1);
-  d.T_a(first) = d.X_a(d.P);
-  for (d.II = d.P; d.II <= 3; ++d.II) d.X_a(d.II) = d.X_a(d.II + 1);
-  d.P = d.scr.RND_INT(3, 1);
-  d.T_a(second) = d.X_a(d.P);
 }
 
 }  // namespace kobrix1

@@ -33,10 +33,8 @@ void MakeNumberSets19To20(drill::Drill& d) {
   d.X_sa(3) = FractionText(d, -d.T_a(22), d.T_a(21));
   d.X_sa(4) = FractionText(d, -d.T_a(21), d.T_a(22));
 
-  drill::NumbersToStrings(d);  // every F$() entry is "0" after it
-  d.P = d.scr.RND_INT(2, 1);
-  d.F_sa(1) = d.P == 1 ? "a" : "x";
-  d.F_sa(21) = d.P == 1 ? "x" : "a";
+  drill::NumbersToStrings(d);
+  DrawLetters(d, {1}, {21});
 }
 
 }  // namespace kobrix1

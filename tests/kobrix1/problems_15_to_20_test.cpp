@@ -88,7 +88,7 @@ std::vector<float> Draws19To20(float at1, float at1b, float r1, float at2, float
 
 // Every pair of list positions: the first takes its entry, the ones behind close the gap, the
 // second takes one of the three left. Twelve pairs give the twelve ordered pairs of values.
-TEST(Kobrix1NumberSets, TwoOfFourClosesTheGapBehindTheFirstValue) {
+TEST(Kobrix1NumberSets15To20, TwoOfFourClosesTheGapBehindTheFirstValue) {
   const float kList[4] = {2, 3, 4, 5};
   const std::map<std::pair<int, int>, std::pair<float, float>> expected = {
       {{1, 1}, {2, 3}}, {{1, 2}, {2, 4}}, {{1, 3}, {2, 5}}, {{2, 1}, {3, 2}},
@@ -102,7 +102,7 @@ TEST(Kobrix1NumberSets, TwoOfFourClosesTheGapBehindTheFirstValue) {
   }
 }
 
-TEST(Kobrix1NumberSets, SetsOfProblems15To18) {
+TEST(Kobrix1NumberSets15To20, SetsOfProblems15To18) {
   drilltest::DrillFixture f;
   f.d.F_sa(5) = "stale";
   // k 7, m 7; 2 and 3 (positions 1, 1); k 2, m 2; 5 and 4 (positions 4, 3); letter x first.
@@ -117,7 +117,7 @@ TEST(Kobrix1NumberSets, SetsOfProblems15To18) {
   EXPECT_EQ(d.F_sa(5), "0");
 }
 
-TEST(Kobrix1NumberSets, SetsOfProblems19And20) {
+TEST(Kobrix1NumberSets15To20, SetsOfProblems19And20) {
   drilltest::DrillFixture f;
   // p 2, q 3, r 4; p 7 (the last entry: nothing moves), q 5, r 2; letter a first.
   f.screen.ScriptRandom(Draws19To20(1, 1, 4, 4, 3, 2, 1));
@@ -137,7 +137,7 @@ TEST(Kobrix1NumberSets, SetsOfProblems19And20) {
 // Over every clock seed (all of them, also under the sanitizers: no whole runs here): the
 // factors of sets 2 and 4 differ, p differs from q, the letters of the two pairs differ, and
 // every product turns up.
-TEST(Kobrix1NumberSets, OverTheClockSeeds) {
+TEST(Kobrix1NumberSets15To20, OverTheClockSeeds) {
   std::set<float> products2, products4, quotients20;
   std::set<std::string> letters;
   drilltest::DrillFixture f;
@@ -352,15 +352,15 @@ TEST(Kobrix1Problems15To20, WrongFirstAnswerShowsTheRulePanelOnce) {
 
 // --- Every clock seed ----------------------------------------------------------------------
 
-class Kobrix1EveryClockSeed : public testing::TestWithParam<Entries> {};
+class Kobrix1EveryClockSeed15To20 : public testing::TestWithParam<Entries> {};
 
-TEST_P(Kobrix1EveryClockSeed, StoredAnswerTypedKeyByKeyIsRight) {
+TEST_P(Kobrix1EveryClockSeed15To20, StoredAnswerTypedKeyByKeyIsRight) {
   const std::set<std::string> answers = drilltest::ExpectRightForEveryClockSeed(
       kobrix1::Program(), GetParam().number, drilltest::StoredAnswerTyped);
   EXPECT_GE(answers.size(), drilltest::ClockSeeds().size() > 20 ? 8u : 2u) << "the draws vary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems15To20, Kobrix1EveryClockSeed, testing::ValuesIn(kProblems),
+INSTANTIATE_TEST_SUITE_P(Problems15To20, Kobrix1EveryClockSeed15To20, testing::ValuesIn(kProblems),
                          [](const testing::TestParamInfo<Entries>& info) {
                            return "Problem" + std::to_string(info.param.number);
                          });
