@@ -6,7 +6,13 @@
 
 namespace tessup {
 
-struct Members : drill::ProgramMembers {};
+struct Members : drill::ProgramMembers {
+  float XI = 0;  // origin of the rule panel being drawn
+  float YI = 0;
+  float PP = 0;  // the sign coin of the sides page: 0 turns the number just drawn negative
+  float JJ = 0;  // the item counter of the relation page
+  float KK = 0;  // the place that takes the next entry while a list closes a gap
+};
 
 inline Members& M(drill::Drill& d) { return drill::MembersOf<Members>(d); }
 

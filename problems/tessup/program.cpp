@@ -1,13 +1,29 @@
 #include "problems/tessup/program.h"
 
+#include <utility>
+
 #include "framework/shell/empty_slot.h"
 #include "problems/tessup/members.h"
+#include "problems/tessup/problems.h"
 
 namespace tessup {
 namespace {
 
-// Slots 1 to 15 will hold the problems; until they land every slot is an empty stub.
-const drill::SlotTable kSlots = drill::EmptySlotTable(1);
+// One row per slot: start entry, hint, step and answer hook. The slots after the last
+// problem keep the framework's empty stubs.
+drill::SlotTable MakeSlots() {
+  const std::pair<int, drill::Slot> kRows[] = {
+      {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
+      {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
+      {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
+      {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
+  };
+  drill::SlotTable table = drill::EmptySlotTable(5);
+  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
+  return table;
+}
+
+const drill::SlotTable kSlots = MakeSlots();
 
 const drill::ProgramInfo kProgram{"tessup", "Mordane", 15, &kSlots,
                                   drill::MakeMembers<Members>};

@@ -1,0 +1,33 @@
+#pragma once
+// Entries of the tessup problem slots: each problem's start (entered by the shell's start
+// dispatch; it returns where control continues, the attempt loop) and its hint, step and
+// answer hooks (called by the attempt loop; they return).
+#include "framework/shell/drill.h"
+#include "framework/shell/entry.h"
+
+namespace tessup {
+
+using drill::Drill;
+using drill::Next;
+
+Next Problem01(Drill& d);
+void Problem01Hint(Drill& d);
+void Problem01Step(Drill& d);
+void Problem01Answer(Drill& d);
+
+Next Problem02(Drill& d);
+void Problem02Hint(Drill& d);
+void Problem02Step(Drill& d);
+void Problem02Answer(Drill& d);
+
+Next Problem03(Drill& d);
+void Problem03Hint(Drill& d);
+void Problem03Step(Drill& d);
+void Problem03Answer(Drill& d);
+
+Next Problem04(Drill& d);
+void Problem04Hint(Drill& d);
+void Problem04Step(Drill& d);
+void Problem04Answer(Drill& d);
+
+}  // namespace tessup

@@ -1,0 +1,38 @@
+// For every problem and every clock seed, the answers that the start stores, typed key by key
+// in a whole run of the program, end the first attempt right.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "problems/tessup/program.h"
+#include "tests/support/every_seed.h"
+#include "tests/tessup/tessup_fixture.h"
+
+namespace {
+
+using tessuptest::KeysWithFunctionKeys;
+
+// Problems 1 to 4 take the reversed form too; "[" and "]" go in by F5 and F6.
+std::vector<std::string> StoredAnswersTyped(int k, const drill::Drill& probe) {
+  std::vector<std::string> scripts = {KeysWithFunctionKeys(probe.SKAI_s)};
+  if (k <= 4) scripts.push_back(KeysWithFunctionKeys(probe.TKAI1_s));
+  return scripts;
+}
+
+class TessupEverySeed : public testing::TestWithParam<int> {};
+
+TEST_P(TessupEverySeed, StoredAnswerTypedIsRight) {
+  const int k = GetParam();
+  const std::set<std::string> stored = drilltest::ExpectRightForEveryClockSeed(
+      tessup::Program(), k, [k](const drill::Drill& probe) { return StoredAnswersTyped(k, probe); });
+  EXPECT_GT(stored.size(), 3u) << "the draws vary";
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 5),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Problem" + std::to_string(info.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// A tessup drill state on the headless screen with the program's slot table and members in
+// place (tests/support does the work; this names the program), and the key scripts that
+// type a relation with the function keys.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "problems/tessup/program.h"
+#include "tests/support/keys.h"
+#include "tests/support/program_fixture.h"
+
+namespace tessuptest {
+
+using drilltest::Pick;
+using drilltest::Typed;
+
+struct Fixture : drilltest::AnswerFixture {
+  Fixture() : AnswerFixture(tessup::Program()) {}
+};
+
+// The keys that type a relation in typed form, "[" by F5 and "]" by F6, then Enter.
+inline std::string KeysWithFunctionKeys(std::string_view typed) {
+  std::string keys;
+  for (char c : typed) {
+    if (c == '[')
+      keys += "{F5}";
+    else if (c == ']')
+      keys += "{F6}";
+    else
+      keys += Typed(std::string_view(&c, 1));
+  }
+  return keys + "{Enter}";
+}
+
+struct Answer {
+  const char* keys;
+  bool right;
+};
+
+// Each answer typed at the first attempt of a fresh start with the same draws is judged as
+// listed.
+inline void ExpectJudged(drill::EntryFn start, const std::vector<float>& draws,
+                         std::initializer_list<Answer> answers) {
+  for (const Answer& a : answers) {
+    Fixture f;
+    f.screen.ScriptRandom(draws);
+    f.Run(start, a.keys);
+    EXPECT_EQ(f.FinishedAtFirstAttempt(), a.right) << a.keys;
+  }
+}
+
+}  // namespace tessuptest
