@@ -30,4 +30,9 @@ void Problem04Hint(Drill& d);
 void Problem04Step(Drill& d);
 void Problem04Answer(Drill& d);
 
+Next Problem05(Drill& d);
+void Problem05Hint(Drill& d);
+void Problem05Step(Drill& d);
+void Problem05Answer(Drill& d);
+
 }  // namespace tessup

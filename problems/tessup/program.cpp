@@ -17,8 +17,9 @@ drill::SlotTable MakeSlots() {
       {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
       {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
       {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
+      {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(5);
+  drill::SlotTable table = drill::EmptySlotTable(6);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

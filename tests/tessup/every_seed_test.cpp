@@ -30,7 +30,7 @@ TEST_P(TessupEverySeed, StoredAnswerTypedIsRight) {
   EXPECT_GT(stored.size(), 3u) << "the draws vary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 5),
+INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 6),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Problem" + std::to_string(info.param);
                          });
