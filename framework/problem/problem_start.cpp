@@ -23,11 +23,11 @@ void OpenProblem(Drill& d, float k, float wx2, float wy2) {
   }
 }
 
-void SetProblemGrid(Drill& d, float row_step) {
+void SetProblemGrid(Drill& d, float row_step, float first_row, int last_row) {
   d.X_a(31) = 64;
   for (int i = 32; i <= 34; ++i) d.X_a(i) = d.X_a(i - 1) + 320;
-  d.Y_a(31) = 288;
-  for (int i = 32; i <= 36; ++i) d.Y_a(i) = d.Y_a(i - 1) + row_step;
+  d.Y_a(31) = first_row;
+  for (int i = 32; i <= last_row; ++i) d.Y_a(i) = d.Y_a(i - 1) + row_step;
 }
 
 Next CloseProblem(Drill& d, const std::string& guidance) {

@@ -15,8 +15,9 @@ namespace drill {
 // TKAI$(k, 2), TKAI2$ and TANI$(0) are left for the start to set.
 void OpenProblem(Drill& d, float k, float wx2, float wy2);
 
-// Columns X(31..34) = 64, 384, 704, 1024; rows Y(31..36) from 288, row_step apart.
-void SetProblemGrid(Drill& d, float row_step);
+// Columns X(31..34) = 64, 384, 704, 1024; rows Y(31..last_row) from first_row, row_step
+// apart.
+void SetProblemGrid(Drill& d, float row_step, float first_row = 288, int last_row = 36);
 
 // Joins TKAI$(1..5, 1) into SKAI$, draws the guidance at (KAIX - 48, KAIY - 40) in colour 11
 // (an empty one draws nothing), KAI = 0; the start returns what this returns: the attempt

@@ -59,7 +59,12 @@ TEST(ProblemStart, GridColumnsAndRowsAtEitherStep) {
     const float xs[] = {64, 384, 704, 1024};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(f.d.X_a(31 + i), xs[i]);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(f.d.Y_a(31 + i), c.rows[i]) << "step " << c.step;
+    EXPECT_EQ(f.d.Y_a(37), 0) << "six rows unless more are asked for";
   }
+  DrillFixture f;
+  drill::SetProblemGrid(f.d, 36, 234, 38);
+  const float rows[] = {234, 270, 306, 342, 378, 414, 450, 486};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(f.d.Y_a(31 + i), rows[i]) << "from 234, eight rows";
 }
 
 TEST(ProblemStart, CloseProblemJoinsThePartsKeepsTheThirdFormAndHandsOver) {
