@@ -1,16 +1,38 @@
 #include "problems/varlum2/program.h"
 
+#include <utility>
+
 #include "framework/shell/empty_slot.h"
 #include "problems/varlum2/members.h"
+#include "problems/varlum2/problems.h"
 
 namespace varlum2 {
 namespace {
 
-// Slots 1 to 17 will hold the problems; until they land every slot is an empty stub.
-const drill::SlotTable kSlots = drill::EmptySlotTable(1);
+// One row per slot: start entry, hint, step and answer hook. The slots after the last
+// problem keep the framework's empty stubs.
+drill::SlotTable MakeSlots() {
+  const std::pair<int, drill::Slot> kRows[] = {
+      {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
+      {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
+      {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
+      {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
+      {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
+      {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
+      {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
+      {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
+      {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
+      {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
+      {11, {Problem11, Problem11Hint, Problem11Step, Problem11Answer}},
+  };
+  drill::SlotTable table = drill::EmptySlotTable(12);
+  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
+  return table;
+}
 
-const drill::ProgramInfo kProgram{"varlum2", "Sorvin2", 17, &kSlots,
-                                  drill::MakeMembers<Members>};
+const drill::SlotTable kSlots = MakeSlots();
+
+const drill::ProgramInfo kProgram{"varlum2", "Sorvin2", 17, &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

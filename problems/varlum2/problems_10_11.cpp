@@ -1,0 +1,75 @@
+// Problems 10 and 11: the value of -L (item ①) and of k over L (item ②) for a negative L;
+// k is a multiple of L, so the value of k/L is a whole number. Both starts draw both sets.
+#include "problems/varlum2/problems.h"
+#include "problems/varlum2/value_block.h"
+#include "screen/cp932.h"
+
+namespace varlum2 {
+
+namespace {
+
+// Set 1: L -6..-2 and -L. Set 2: L -6..-2, j 2..4, k = j|L| and the value -j, made without
+// a division.
+void DrawNegativeLetterSets(Drill& d) {
+  auto& T = d.T_a;
+  T(1) = -d.scr.RND_INT(5, 2);
+  T(5) = -T(1);
+  T(21) = -d.scr.RND_INT(5, 2);
+  T(22) = d.scr.RND_INT(3, 2);
+  T(23) = -T(22) * T(21);
+  T(25) = -T(22);
+}
+
+void OpenNegativeLetter(Drill& d, float k) {
+  OpenValueProblem(d, {k, DrawNegativeLetterSets, ChooseLetters});
+  DrawInstruction(d, ValueInstruction());
+}
+
+}  // namespace
+
+Next Problem10(Drill& d) {
+  OpenNegativeLetter(d, 10);
+  DrawConditionLine(d, "①　"_sj + Condition(d, 0));
+  DrawExpressionLine(d, "① -"_sj + d.F_sa(1));
+  SetValueAnswerSlot(d, "①"_sj);
+  StoreValue(d, d.T_sa(5), true);  // |L|, also "+" and |L|
+  d.TKAI2_s.clear();
+  return drill::CloseProblem(d, "");
+}
+
+Next Problem11(Drill& d) {
+  OpenNegativeLetter(d, 11);
+  DrawConditionLine(d, "②　"_sj + Condition(d, 20));
+  DrawExpressionLine(d, "② ﾀ"_sj + d.T_sa(23) + "/" + d.F_sa(21) + "ﾀ"_sj);
+  SetValueAnswerSlot(d, "②"_sj);
+  StoreValue(d, d.T_sa(25), false);
+  d.TKAI2_s.clear();
+  return drill::CloseProblem(d, "");
+}
+
+void Problem10Hint(Drill& d) { ValueRulePanel(d); }
+void Problem11Hint(Drill& d) { ValueRulePanel(d); }
+
+void Problem10Step(Drill& d) {
+  const std::string& letter = d.F_sa(1);
+  DrawSubstituting(d, 32, Condition(d, 0));
+  DrawRow(d, 160, 33, 11, "-" + letter + "=-1*" + letter);
+}
+
+void Problem10Answer(Drill& d) {
+  DrawRow(d, 16, 33, 15, "=-1*(" + d.T_sa(1) + ")");
+  DrawValue(d, 34, d.T_sa(5));
+}
+
+// The stacked fraction written again as a division, then L put in.
+void Problem11Step(Drill& d) {
+  DrawRow(d, 16, 32, 15, "=" + d.T_sa(23) + "/" + d.F_sa(21));
+  DrawSubstituting(d, 33, Condition(d, 20));
+}
+
+void Problem11Answer(Drill& d) {
+  DrawRow(d, 16, 34, 15, "=" + d.T_sa(23) + "/(" + d.T_sa(21) + ")");
+  DrawValue(d, 35, d.T_sa(25));
+}
+
+}  // namespace varlum2
