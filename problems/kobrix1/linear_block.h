@@ -35,8 +35,9 @@ void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
 // The question at (X(31), Y(31)) in colour 15.
 void DrawQuestion(Drill& d, const std::string& text);
-// A worked line one cell right of the question: the step in colour 15 on Y(32), the result
-// in colour 13 on Y(33).
+// A worked line one cell right of the question (x X(31) + 16) on the row y.
+void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text);
+// The step in colour 15 on Y(32), the result in colour 13 on Y(33).
 void DrawStepLine(Drill& d, const std::string& text);
 void DrawResultLine(Drill& d, const std::string& text);
 

@@ -22,9 +22,7 @@ constexpr TermsProblem kProblem01{1, FirstTerm::Product, 36};
 constexpr TermsProblem kProblem02{2, FirstTerm::Fraction, 54};
 
 // The second term is typed without its "+" (b), but with its "-" (-b).
-std::string SecondTermTyped(const Drill& d) {
-  return (d.T_a(2) < 0 ? d.T_sa(2) : "") + d.F_sa(2);
-}
+std::string SecondTermTyped(const Drill& d) { return (d.T_a(2) < 0 ? d.T_sa(2) : "") + d.F_sa(2); }
 
 Next StartTerms(Drill& d, const TermsProblem& p) {
   OpenKobrix1Problem(d, p.number, 560, 108);
@@ -36,8 +34,7 @@ Next StartTerms(Drill& d, const TermsProblem& p) {
   if (p.form == FirstTerm::Product) {
     StoreAnswerWithMk(d, d.T_sa(1) + d.F_sa(1) + rest);
   } else {
-    drill::StoreAnswers(d, d.F_sa(1) + "/" + d.T_sa(1) + rest,
-                        "1/" + d.T_sa(1) + d.F_sa(1) + rest);
+    drill::StoreAnswers(d, d.F_sa(1) + "/" + d.T_sa(1) + rest, "1/" + d.T_sa(1) + d.F_sa(1) + rest);
   }
   return CloseKobrix1Problem(d, "項と項の間は,で区切る"_sj);
 }
@@ -46,8 +43,8 @@ Next StartTerms(Drill& d, const TermsProblem& p) {
 void DrawTermsStep(Drill& d, const TermsProblem& p) {
   const std::string second = d.T_sa(2) + d.F_sa(2);
   DrawAt(d, d.X_a(31) + 32, d.Y_a(31), 15, LetterTermsExpression(d, p.form));
-  DrawStepLine(d, "=" + FirstTermText(d, p.form) +
-                      (d.T_a(2) < 0 ? "+(" + second + ")" : second) + "+(" + d.T_sa(3) + ")");
+  DrawStepLine(d, "=" + FirstTermText(d, p.form) + (d.T_a(2) < 0 ? "+(" + second + ")" : second) +
+                      "+(" + d.T_sa(3) + ")");
 }
 
 }  // namespace
@@ -64,8 +61,8 @@ void Problem02Step(Drill& d) { DrawTermsStep(d, kProblem02); }
 // Problem 1 shows the stored answer; problem 2 builds its line with the stacked fraction.
 void Problem01Answer(Drill& d) { DrawResultLine(d, "項は、 "_sj + d.TKAI_sa(1, 1)); }
 void Problem02Answer(Drill& d) {
-  DrawResultLine(d, "項は "_sj + FirstTermText(d, FirstTerm::Fraction) + "," + d.F_sa(2) + "," +
-                        d.T_sa(3));
+  DrawResultLine(
+      d, "項は "_sj + FirstTermText(d, FirstTerm::Fraction) + "," + d.F_sa(2) + "," + d.T_sa(3));
 }
 
 }  // namespace kobrix1

@@ -5,7 +5,9 @@
 
 #include "framework/answer/answer.h"
 #include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/linear_panel.h"
+#include "problems/kobrix1/pair_sets.h"
 #include "problems/kobrix1/problems_1_to_14.h"
 #include "problems/kobrix1/term_boxes.h"
 #include "problems/kobrix1/term_strings.h"
@@ -14,47 +16,25 @@
 namespace kobrix1 {
 namespace {
 
-enum class BracketAfter { Plus, Minus };
-
 struct BracketProblem {
   float number;
-  int set;  // 0: T(1..8), F$(1); 20: T(21..28), F$(21)
-  BracketAfter after;
-  const char* sign;
+  int set;               // 0: T(1..8), F$(1); 20: T(21..28), F$(21)
+  Operation operation;   // the bracket added (after "+") or taken away (after "-")
   float constant_width;  // of the bracketed constant's box on the step row
   // The numbers that fill the constant's box on the step row and on the answer row.
   int step_constant_decider, answer_constant_decider;
 };
 
-constexpr BracketProblem kProblem09{9, 0, BracketAfter::Plus, "+", 32, 2, 2};
-constexpr BracketProblem kProblem10{10, 20, BracketAfter::Minus, "-", 48, 24, 26};
-
-// T(c+1) = k, T(c+2) = 0, T(c+3) = -l (l raised by 1 when drawn equal to k), T(c+4) the
-// bracket's constant: -m after "+", m after "-". T(c+5), T(c+6) the bracket's terms once
-// it is removed (signs kept after "+", changed after "-"), T(c+7), T(c+8) the result.
-void DrawBracketSet(Drill& d, int c, BracketAfter after) {
-  d.T_a(c + 1) = d.scr.RND_INT(9, 2);
-  d.T_a(c + 2) = 0;
-  d.T_a(c + 3) = d.scr.RND_INT(9, 2);
-  d.T_a(c + 4) = d.scr.RND_INT(9, 2);
-  if (d.T_a(c + 3) == d.T_a(c + 1)) d.T_a(c + 3) = d.T_a(c + 3) + 1;
-  d.T_a(c + 3) = -d.T_a(c + 3);
-  if (after == BracketAfter::Plus) d.T_a(c + 4) = -d.T_a(c + 4);
-  for (int i = 5; i <= 6; ++i)
-    d.T_a(c + i) = after == BracketAfter::Plus ? d.T_a(c + i - 2) : -d.T_a(c + i - 2);
-  d.T_a(c + 7) = d.T_a(c + 1) + d.T_a(c + 5);
-  d.T_a(c + 8) = d.T_a(c + 2) + d.T_a(c + 6);
-}
+constexpr BracketProblem kProblem09{9, 0, Operation::Sum, 32, 2, 2};
+constexpr BracketProblem kProblem10{10, 20, Operation::Difference, 48, 24, 26};
 
 Next StartBracket(Drill& d, const BracketProblem& p) {
   OpenKobrix1Problem(d, p.number, kFrameRight, kFrameBottom);
-  DrawBracketSet(d, 0, BracketAfter::Plus);
-  DrawBracketSet(d, 20, BracketAfter::Minus);
+  // Set 1: ka+(-la-m), the bracket added; set 2: kx-(-lx+m), the bracket taken away.
+  DrawPairSet(d, 0, {0, -1, Operation::Sum});
+  DrawPairSet(d, 20, {0, 1, Operation::Difference});
   drill::NumbersToStrings(d);
-  // After NumbersToStrings, which writes "0" into every F$().
-  d.P = d.scr.RND_INT(2, 1);
-  d.F_sa(1) = d.P == 1 ? "a" : "x";
-  d.F_sa(21) = d.P == 1 ? "x" : "a";
+  DrawLetters(d, {1}, {21});  // F$(1), F$(21): "a", "x" or "x", "a"
   MakeSetTermStrings(d, 0);
   MakeSetTermStrings(d, 20);
   SetProblemGrid(d, 36);
@@ -62,7 +42,8 @@ Next StartBracket(Drill& d, const BracketProblem& p) {
   const auto& T = d.T_sa;
   const int c = p.set;
   const std::string& x = d.F_sa(c + 1);
-  DrawQuestion(d, "① "_sj + T(c + 1) + x + T(c + 2) + p.sign + "(" + T(c + 3) + x + T(c + 4) + ")");
+  DrawQuestion(d, "① "_sj + T(c + 1) + x + T(c + 2) + SignOf(p.operation) + "(" + T(c + 3) + x +
+                      T(c + 4) + ")");
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswerWithMk(d, T(c + 7) + x + T(c + 8));
   return CloseKobrix1Problem(d, LetterTermFirstGuidance());
@@ -73,16 +54,15 @@ Next StartBracket(Drill& d, const BracketProblem& p) {
 void DrawBracketStep(Drill& d, const BracketProblem& p) {
   const int c = p.set;
   const std::string& x = d.F_sa(c + 1);
-  const Bullet bullet = p.after == BracketAfter::Minus ? Bullet::SignChange : Bullet::None;
+  const Bullet bullet = p.operation == Operation::Difference ? Bullet::SignChange : Bullet::None;
   const float x0 = d.X_a(32), y = d.Y_a(31);
   const Term leading[] = {LetterTerm(d.T_sa(c + 1) + x, d.T_a(c + 1))};
   DrawTermRow(d, x0, y, leading);
-  DrawOperatorBox(d, p.sign);
+  DrawOperatorBox(d, SignOf(p.operation));
   DrawBracketFrame(d, x0 + 96, y, 64 + p.constant_width + 16);
-  const Term inside[] = {
-      LetterTerm(d.T_sa(c + 3) + x, d.T_a(c + 3), bullet),
-      NumberTerm(d.T_sa(c + 2) + d.T_sa(c + 4), d.T_a(p.step_constant_decider),
-                 p.constant_width, bullet)};
+  const Term inside[] = {LetterTerm(d.T_sa(c + 3) + x, d.T_a(c + 3), bullet),
+                         NumberTerm(d.T_sa(c + 2) + d.T_sa(c + 4), d.T_a(p.step_constant_decider),
+                                    p.constant_width, bullet)};
   DrawTerms(d, inside);
 }
 
@@ -91,11 +71,10 @@ void DrawBracketAnswer(Drill& d, const BracketProblem& p) {
   const int c = p.set;
   const auto& T = d.T_sa;
   const std::string& x = d.F_sa(c + 1);
-  DrawStepLine(d, "=" + T(c + 1) + x + T(c + 5) + x + T(c + 2) + T(c + 6));
   const Term row[] = {LetterTerm(T(c + 1) + x, d.T_a(c + 1)),
                       LetterTerm(T(c + 5) + x, d.T_a(c + 5)),
                       NumberTerm(T(c + 2) + T(c + 6), d.T_a(p.answer_constant_decider), 32)};
-  DrawTermRow(d, d.X_a(32), d.Y_a(32), row);
+  DrawTermLine(d, d.Y_a(32), row);
   DrawResultLine(d, "=" + T(c + 7) + x + T(c + 8));
 }
 

@@ -24,6 +24,10 @@ drill::SlotTable MakeSlots() {
       {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
       {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
       {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
+      {11, {Problem11, Problem11Hint, Problem11Step, Problem11Answer}},
+      {12, {Problem12, Problem12Hint, Problem12Step, Problem12Answer}},
+      {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
+      {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
       {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
       {16, {Problem16, Problem16Hint, Problem16Step, Problem16Answer}},
       {17, {Problem17, Problem17Hint, Problem17Step, Problem17Answer}},
@@ -31,7 +35,7 @@ drill::SlotTable MakeSlots() {
       {19, {Problem19, Problem19Hint, Problem19Step, Problem19Answer}},
       {20, {Problem20, Problem20Hint, Problem20Step, Problem20Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(11);
+  drill::SlotTable table = drill::EmptySlotTable(21);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

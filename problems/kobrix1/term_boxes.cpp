@@ -1,6 +1,7 @@
 #include "problems/kobrix1/term_boxes.h"
 
 #include "framework/display/display.h"
+#include "problems/kobrix1/linear_block.h"
 
 namespace kobrix1 {
 namespace {
@@ -53,6 +54,13 @@ void DrawTermRow(drill::Drill& d, float x, float y, std::span<const Term> terms)
 
 void DrawTerms(drill::Drill& d, std::span<const Term> terms) {
   for (const Term& term : terms) DrawTermBox(d, term);
+}
+
+void DrawTermLine(drill::Drill& d, float y, std::span<const Term> terms) {
+  std::string line = "=";
+  for (const Term& term : terms) line += term.text;
+  DrawWorkedLine(d, y, 15, line);
+  DrawTermRow(d, d.X_a(32), y, terms);
 }
 
 }  // namespace kobrix1

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Kobrix1KeyStorm, RandomKeysOnProblemsOneToFourteenNeitherFailNorHang) {
-  for (int problem = 1; problem <= 10; ++problem) {
+  for (int problem = 1; problem <= 14; ++problem) {
     const drilltest::StormOutcome run = drilltest::RunKeyStorm(kobrix1::Program(), problem, 1500);
     // The run ends when the storm is spent and the program waits for a key.
     EXPECT_EQ(run.status, 0) << "problem " << problem;

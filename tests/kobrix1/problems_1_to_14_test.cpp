@@ -17,7 +17,7 @@ using kobrix1test::KeysFor;
 using kobrix1test::LinearFixture;
 using kobrix1test::Typed;
 
-constexpr int kLast = 10;
+constexpr int kLast = 14;
 
 TEST(Kobrix1Problems1To14, HooksDrawTheSamePictureWhenCalledAgain) {
   for (int k = 1; k <= kLast; ++k) {

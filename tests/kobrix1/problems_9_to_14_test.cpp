@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "problems/kobrix1/problems_1_to_14.h"
@@ -213,6 +214,171 @@ TEST(Kobrix1Problem09, NoBulletsAndAWideConstantCrossesTheFrame) {
   EXPECT_EQ(LineAt(t, 80, 324, 15).text, "＝５ａ－３ａ－１０");
   EXPECT_EQ(LineAt(t, 80, 360, 13).text, "＝２ａ－１０");
   ExpectLinearPanel(t);
+}
+
+
+// --- Problems 11 to 14: two expressions ----------------------------------------------------
+
+// The nine draws of a start: set A (k, m, l, n), set B (k, m, l, n), the letter draw.
+std::vector<float> TwoExpressionDraws(std::vector<int> a, std::vector<int> b, int letter = 1) {
+  std::vector<float> draws = Picks(a, 9, 2);
+  for (float r : Picks(b, 9, 2)) draws.push_back(r);
+  draws.push_back(Pick(letter, 2, 1));
+  return draws;
+}
+
+TEST(Kobrix1Problem11, QuestionAndAnswers) {
+  LinearFixture f;
+  f.screen.ScriptRandom(TwoExpressionDraws({4, 7, 6, 3}, {2, 2, 3, 2}));
+  f.Run(kobrix1::Problem11);
+  EXPECT_EQ(LineAt(f.trace, 64, 72, 15).text, "次の２つの式をたしなさい。");
+  EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, "①４ａ＋７，－６ａ－３");
+  EXPECT_EQ(LineAt(f.trace, 160, 288, 15).first_x, 176) << "a blank cell on each side of the comma";
+  EXPECT_EQ(LineAt(f.trace, 432, 536, 11).text, "２χ＋３のように文字の項を先に入力");
+  const auto p = kobrix1::Problem11;
+  ExpectVerdicts(TwoExpressionDraws({4, 7, 6, 3}, {2, 2, 3, 2}),
+                 {{p, "-2a+4", true}, {p, "mk", true}, {p, "-4,4", true}, {p, "+4-2a", false}});
+  // Equal constants are not bumped: the sum has no constant; the letter draw 2 gives "x".
+  ExpectVerdicts(TwoExpressionDraws({6, 4, 5, 4}, {2, 2, 3, 2}, 2),
+                 {{p, "x", true}, {p, "1x", false}, {p, "x+0", false}});
+}
+
+TEST(Kobrix1Problem11, SumCases) {
+  struct Case {
+    std::vector<int> set;
+    std::string answer;
+  };
+  const Case cases[] = {{{9, 3, 2, 5}, "7a-2"},  {{8, 2, 3, 3}, "5a-1"}, {{3, 2, 3, 9}, "-a-7"},
+                        {{10, 6, 10, 5}, "-a+1"}, {{2, 4, 10, 4}, "-8a"}, {{6, 3, 5, 2}, "a+1"}};
+  for (const auto& c : cases) {
+    LinearFixture f;
+    f.screen.ScriptRandom(TwoExpressionDraws(c.set, {2, 2, 3, 2}));
+    f.Run(kobrix1::Problem11);
+    EXPECT_EQ(f.d.SKAI_s, c.answer);
+  }
+}
+
+// The boxes of a row of four terms from x 384: their shapes in order.
+std::vector<std::string> FourTerms(float y, const std::vector<std::pair<bool, int>>& kinds) {
+  std::vector<std::string> shapes;
+  float x = 384;
+  for (const auto& [letter, fill] : kinds) {
+    shapes.push_back(letter ? Hexagon(x, y, fill) : Box(x, y, x + 48, y + 18, 15, fill));
+    x += letter ? 64 : 48;
+  }
+  return shapes;
+}
+
+// The shapes of a trace (hexagons and filled boxes of outline 15) on the row y.
+std::vector<std::string> ShapesOnRow(const std::vector<std::string>& trace, float y) {
+  std::vector<std::string> shapes;
+  const std::string at_y = "\t" + kobrix1test::TraceNumber(y) + "\t";
+  for (const auto& line : trace) {
+    const bool hexagon = line.rfind("POLY\t15\t", 0) == 0 &&
+                         line.find("\t" + kobrix1test::TraceNumber(y + 9) + "\t") != std::string::npos;
+    const bool box = line.rfind("LINE\t", 0) == 0 && line.find(at_y) != std::string::npos &&
+                     line.find("\t15\t2\t") != std::string::npos;
+    if (hexagon || box) shapes.push_back(line);
+  }
+  return shapes;
+}
+
+TEST(Kobrix1Problem11, StepPutsAndRemovesTheBracketsAnswerGroupsLikeTerms) {
+  LinearFixture f;
+  EXPECT_TRUE(f.RightAt(kobrix1::Problem11, TwoExpressionDraws({3, 5, 7, 2}, {2, 2, 3, 2}),
+                        "-4a+3{Enter}"));
+  const auto& t = f.trace;
+  EXPECT_EQ(LineAt(t, 384, 288, 13).text, "（）をつけてたす。");
+  EXPECT_EQ(LineAt(t, 80, 324, 15).text, "＝（３ａ＋５）＋（－７ａ－２）");
+  EXPECT_EQ(LineAt(t, 504, 324, 13).first_x, 504);
+  EXPECT_EQ(LineAt(t, 504, 324, 13).text.substr(0, 3), "＋");
+  EXPECT_EQ(ShapesOnRow(t, 324), (std::vector<std::string>{
+                                     Hexagon(384, 324, 3), Box(448, 324, 496, 342, 15, 3),
+                                     Hexagon(536, 324, 5), Box(600, 324, 648, 342, 15, 5)}));
+  EXPECT_TRUE(f.Traced(Box(528, 320, 656, 346, 15, 14)));
+  EXPECT_EQ(LineAt(t, 80, 360, 15).text, "＝３ａ＋５－７ａ－２");
+  EXPECT_EQ(ShapesOnRow(t, 360), FourTerms(360, {{true, 3}, {false, 3}, {true, 5}, {false, 5}}));
+  EXPECT_EQ(LineAt(t, 80, 396, 15).text, "＝３ａ－７ａ＋５－２");
+  EXPECT_EQ(ShapesOnRow(t, 396), FourTerms(396, {{true, 3}, {true, 5}, {false, 3}, {false, 5}}));
+  EXPECT_EQ(LineAt(t, 80, 432, 13).text, "＝－４ａ＋３");
+  EXPECT_TRUE(BulletsAbove(t, 558).empty());
+  ExpectLinearPanel(t);
+}
+
+// Both sets drawn 4, 3, 5, 7 (k, m, l, n): 12 and 14 show set B, 13 set A.
+const std::vector<float> kTwoExpressionDraws = TwoExpressionDraws({4, 3, 5, 7}, {4, 3, 5, 7});
+
+TEST(Kobrix1Problems12To14, QuestionsAndAnswers) {
+  struct Case {
+    drill::EntryFn start;
+    std::string instruction, question, answer, first_template;
+  };
+  const Case cases[] = {
+      {kobrix1::Problem12, "次の２つの式をたしなさい。", "①４χ－３，－５χ＋７", "-x+4", "mk"},
+      {kobrix1::Problem13, "左の式から右の式をひきなさい。", "①４ａ＋３，－５ａ－７", "9a+10", ""},
+      {kobrix1::Problem14, "左の式から右の式をひきなさい。", "①４χ－３，－５χ＋７", "9x-10", ""},
+  };
+  for (const auto& c : cases) {
+    LinearFixture f;
+    f.screen.ScriptRandom(kTwoExpressionDraws);
+    f.Run(c.start);
+    EXPECT_EQ(LineAt(f.trace, 64, 72, 15).text, c.instruction);
+    EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, c.question);
+    EXPECT_EQ(f.d.SKAI_s, c.answer);
+    EXPECT_EQ(f.d.TKAI1_s, c.first_template);
+    EXPECT_EQ(f.d.TKAI2_s, "-4,4");
+  }
+  const auto p12 = kobrix1::Problem12, p13 = kobrix1::Problem13, p14 = kobrix1::Problem14;
+  ExpectVerdicts(kTwoExpressionDraws,
+                 {{p12, "-x+4", true},     {p12, "-4,4", true},  {p12, "mk", true},
+                  {p13, "9a+10", true},    {p13, "-4,4", true},  {p13, "mk", false},
+                  {p13, "10+9a", false},   {p13, "+9a+10", false}, {p13, "9A+10", false},
+                  {p13, "9x+10", false},   {p14, "9x-10", true}, {p14, "-4,4", true},
+                  {p14, "mk", false}});
+}
+
+TEST(Kobrix1Problem12, CoefficientOneAndNoConstantLeaveTheLetterAlone) {
+  const auto p = kobrix1::Problem12;
+  const std::vector<float> draws = TwoExpressionDraws({2, 2, 3, 2}, {5, 3, 4, 3});
+  ExpectVerdicts(draws, {{p, "x", true}, {p, "1x", false}, {p, "x+0", false}});
+  LinearFixture f;
+  EXPECT_TRUE(f.RightAt(p, draws, "x{Enter}"));
+  EXPECT_EQ(LineAt(f.trace, 80, 432, 13).text, "＝χ");
+  EXPECT_EQ(LineAt(f.trace, 504, 324, 13).text.substr(0, 3), "＋");
+  EXPECT_TRUE(BulletsAbove(f.trace, 558).empty()) << "a sum changes no sign";
+}
+
+TEST(Kobrix1Problem14, BulletsOnTheSubtractedTermsAndTheirSignsChanged) {
+  LinearFixture f;
+  EXPECT_TRUE(f.RightAt(kobrix1::Problem14, TwoExpressionDraws({2, 2, 3, 2}, {3, 7, 5, 4}),
+                        "8x-11{Enter}"));
+  const auto& t = f.trace;
+  EXPECT_EQ(LineAt(t, 384, 288, 13).text, "（）をつけてひく。");
+  EXPECT_EQ(LineAt(t, 80, 324, 15).text, "＝（３χ－７）－（－５χ＋４）");
+  EXPECT_EQ(ShapesOnRow(t, 324), (std::vector<std::string>{
+                                     Hexagon(384, 324, 3), Box(448, 324, 496, 342, 15, 5),
+                                     Hexagon(536, 324, 5), Box(600, 324, 648, 342, 15, 3)}));
+  EXPECT_EQ(BulletsAbove(t, 558),
+            (std::vector<std::string>{BulletAt(540, 333, 3), BulletAt(604, 333, 5)}));
+  EXPECT_EQ(LineAt(t, 80, 360, 15).text, "＝３χ－７＋５χ－４");
+  EXPECT_EQ(ShapesOnRow(t, 360), FourTerms(360, {{true, 3}, {false, 5}, {true, 3}, {false, 5}}));
+  EXPECT_EQ(LineAt(t, 80, 396, 15).text, "＝３χ＋５χ－７－４");
+  EXPECT_EQ(ShapesOnRow(t, 396), FourTerms(396, {{true, 3}, {true, 3}, {false, 5}, {false, 5}}));
+  EXPECT_EQ(LineAt(t, 80, 432, 13).text, "＝８χ－１１");
+  ExpectLinearPanel(t);
+}
+
+TEST(Kobrix1Problem13, EveryBoxOfTheAnswerIsPositive) {
+  LinearFixture f;
+  EXPECT_TRUE(f.RightAt(kobrix1::Problem13, TwoExpressionDraws({10, 10, 10, 10}, {2, 2, 3, 2}),
+                        "21a+20{Enter}"));
+  EXPECT_EQ(LineAt(f.trace, 80, 324, 15).text, "＝（１０ａ＋１０）－（－１１ａ－１０）");
+  EXPECT_EQ(BulletsAbove(f.trace, 558),
+            (std::vector<std::string>{BulletAt(540, 333, 3), BulletAt(604, 333, 3)}));
+  EXPECT_EQ(ShapesOnRow(f.trace, 396),
+            FourTerms(396, {{true, 3}, {true, 3}, {false, 3}, {false, 3}}));
+  EXPECT_EQ(LineAt(f.trace, 80, 360, 15).text, "＝１０ａ＋１０＋１１ａ＋１０");
+  EXPECT_EQ(LineAt(f.trace, 80, 432, 13).text, "＝２１ａ＋２０");
 }
 
 }  // namespace
