@@ -26,9 +26,28 @@ Next Problem04(Drill& d);
 void Problem04Step(Drill& d);
 void Problem04Answer(Drill& d);
 
-// 5: a binomial divided by a number.
+// 5: a binomial divided by a number; 6: by a fraction.
 Next Problem05(Drill& d);
 void Problem05Step(Drill& d);
 void Problem05Answer(Drill& d);
+Next Problem06(Drill& d);
+void Problem06Step(Drill& d);
+void Problem06Answer(Drill& d);
+
+// 7: a fraction with a binomial numerator times a number.
+Next Problem07(Drill& d);
+void Problem07Step(Drill& d);
+void Problem07Answer(Drill& d);
+
+// 8: m(pa+q)+n(ra+s); 9: m(pa-q)-n(-ra+s); 10: (1/m)(mpa-mq)-n(-ra+s).
+Next Problem08(Drill& d);
+void Problem08Step(Drill& d);
+void Problem08Answer(Drill& d);
+Next Problem09(Drill& d);
+void Problem09Step(Drill& d);
+void Problem09Answer(Drill& d);
+Next Problem10(Drill& d);
+void Problem10Step(Drill& d);
+void Problem10Answer(Drill& d);
 
 }  // namespace kobrix2

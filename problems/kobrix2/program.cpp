@@ -11,7 +11,7 @@ namespace kobrix2 {
 namespace {
 
 // One row per slot: start entry, hint, step and answer hook; every hint is the method panel.
-// Slots 6 to 24 keep the framework's empty stubs.
+// Slots 11 to 24 keep the framework's empty stubs.
 drill::SlotTable MakeSlots() {
   const std::pair<int, drill::Slot> kRows[] = {
       {1, {Problem01, DrawMethodPanel, Problem01Step, Problem01Answer}},
@@ -19,8 +19,13 @@ drill::SlotTable MakeSlots() {
       {3, {Problem03, DrawMethodPanel, Problem03Step, Problem03Answer}},
       {4, {Problem04, DrawMethodPanel, Problem04Step, Problem04Answer}},
       {5, {Problem05, DrawMethodPanel, Problem05Step, Problem05Answer}},
+      {6, {Problem06, DrawMethodPanel, Problem06Step, Problem06Answer}},
+      {7, {Problem07, DrawMethodPanel, Problem07Step, Problem07Answer}},
+      {8, {Problem08, DrawMethodPanel, Problem08Step, Problem08Answer}},
+      {9, {Problem09, DrawMethodPanel, Problem09Step, Problem09Answer}},
+      {10, {Problem10, DrawMethodPanel, Problem10Step, Problem10Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(6);
+  drill::SlotTable table = drill::EmptySlotTable(11);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

@@ -1,8 +1,6 @@
 // For every problem of kobrix2 and every clock seed, the one answer its start is built for,
 // typed key by key in a whole run of the program, ends the first attempt right; and random
 // keys on every problem neither fail nor hang.
-#include "tests/support/every_seed.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,12 +8,14 @@
 #include <vector>
 
 #include "problems/kobrix2/program.h"
+#include "tests/kobrix2/kobrix2_fixture.h"
+#include "tests/support/every_seed.h"
 #include "tests/support/key_storm.h"
 #include "tests/support/keys.h"
 
 namespace {
 
-constexpr int kProblems = 5;
+constexpr int kProblems = 10;
 
 class Kobrix2Property : public testing::TestWithParam<int> {};
 
@@ -24,8 +24,9 @@ TEST_P(Kobrix2Property, StoredAnswerTypedIsRightForEverySeed) {
   std::set<std::string> answers;
   drilltest::ExpectRightForEveryClockSeed(
       kobrix2::Program(), k, [&answers](const drill::Drill& probe) {
-        answers.insert(probe.TKAI_sa(1, 1));
-        return std::vector<std::string>{drilltest::Typed(probe.TKAI_sa(1, 1)) + "{Enter}"};
+        const std::string& answer = kobrix2test::BuiltAnswer(probe);
+        answers.insert(answer);
+        return std::vector<std::string>{drilltest::Typed(answer) + "{Enter}"};
       });
   EXPECT_GT(answers.size(), 3u) << "the draws vary";
 }

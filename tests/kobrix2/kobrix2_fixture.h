@@ -1,6 +1,8 @@
 #pragma once
 // A kobrix2 drill state on the headless screen, with the program's slot table and members in
 // place, and the checks that read what its problems drew (tests/support does the work).
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +21,27 @@ using drilltest::Typed;
 struct Kobrix2Fixture : drilltest::AnswerFixture {
   Kobrix2Fixture() : AnswerFixture(kobrix2::Program()) {}
 };
+
+// The one answer a start is built for: kept in SKAI$ (problems 1 to 6, which keep it as the
+// first part) or, where SKAI$ is empty, in TKAI1$ (7 to 10, which keep it as the whole answer).
+inline const std::string& BuiltAnswer(const drill::Drill& d) {
+  return d.SKAI_s.empty() ? d.TKAI1_s : d.SKAI_s;
+}
+
+struct TypedCase {
+  std::string typed;
+  bool right;
+};
+
+// Each typed answer in a fresh run of the same draws: right or wrong at the first attempt.
+inline void ExpectVerdicts(drill::EntryFn start, const std::vector<float>& draws,
+                           const std::vector<TypedCase>& cases) {
+  for (const auto& c : cases) {
+    Kobrix2Fixture f;
+    f.screen.ScriptRandom(draws);
+    EXPECT_EQ(f.FirstAttemptRight(start, Typed(c.typed) + "{Enter}"), c.right) << c.typed;
+  }
+}
 
 // The random values that make the draws of different values take these list positions:
 // draw j picks among 4, 3, 3 and 2 positions.

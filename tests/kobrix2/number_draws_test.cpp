@@ -150,7 +150,8 @@ TEST(Kobrix2Generators, Numbers56SecondSet) {
 // Each start takes exactly its generator's draws: the value scripted after them is the next
 // one the generator hands out.
 TEST(Kobrix2Generators, EachStartTakesItsDrawsOnly) {
-  const std::pair<int, int> kDraws[] = {{1, 7}, {2, 7}, {3, 9}, {4, 9}, {5, 8}};
+  const std::pair<int, int> kDraws[] = {{1, 7}, {2, 7}, {3, 9}, {4, 9}, {5, 8},
+                                        {6, 8}, {7, 5}, {8, 9}, {9, 7}, {10, 7}};
   for (const auto& [k, count] : kDraws) {
     Kobrix2Fixture f;
     std::vector<float> script = Joined({Positions({1, 1, 1, 1}), Positions({1, 1, 1, 1})});

@@ -17,27 +17,13 @@ namespace {
 
 using drilltest::LineAt;
 using kobrix2test::Drew;
+using kobrix2test::ExpectVerdicts;
 using kobrix2test::Joined;
 using kobrix2test::Kobrix2Fixture;
 using kobrix2test::LetterChoice;
 using kobrix2test::Pick;
 using kobrix2test::Positions;
 using kobrix2test::Typed;
-
-struct TypedCase {
-  std::string typed;
-  bool right;
-};
-
-// Each typed answer in a fresh run of the same draws: right or wrong at the first attempt.
-void ExpectVerdicts(drill::EntryFn start, const std::vector<float>& draws,
-                    const std::vector<TypedCase>& cases) {
-  for (const auto& c : cases) {
-    Kobrix2Fixture f;
-    f.screen.ScriptRandom(draws);
-    EXPECT_EQ(f.FirstAttemptRight(start, Typed(c.typed) + "{Enter}"), c.right) << c.typed;
-  }
-}
 
 // --- Problems 1 and 2 ----------------------------------------------------------------------
 

@@ -1,0 +1,43 @@
+#include "problems/kobrix2/bracket_products.h"
+
+#include <string>
+
+#include "framework/answer/answer.h"
+#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/term_strings.h"
+
+namespace kobrix2 {
+
+void DrawBracketDifference(drill::Drill& d) {
+  d.T_a(2) = d.scr.RND_INT(9, 2);
+  d.T_a(3) = d.scr.RND_INT(9, 1);
+  d.T_a(5) = d.scr.RND_INT(9, 2);
+  d.T_a(6) = d.scr.RND_INT(9, 1);
+  d.T_a(1) = d.scr.RND_INT(3, 2);
+  d.T_a(4) = d.scr.RND_INT(3, 3);
+  for (int i : {3, 4, 5}) d.T_a(i) = -d.T_a(i);
+}
+
+void MultiplyOutBrackets(drill::Drill& d, int first) {
+  d.T_a(7) = d.T_a(1) * d.T_a(2);
+  d.T_a(8) = d.T_a(1) * d.T_a(3);
+  d.T_a(10) = d.T_a(4) * d.T_a(6);
+  d.T_a(9) = d.T_a(4) * d.T_a(5);
+  d.T_a(11) = d.T_a(first) + d.T_a(9);
+  d.T_a(12) = d.T_a(first + 1) + d.T_a(10);
+  drill::NumbersToStrings(d);
+  TermsToSignedStrings(d);
+  ChooseLetters(d);
+}
+
+void DrawCollectedTerms(drill::Drill& d, int coefficient, int constant, int second_constant) {
+  const std::string first = d.T_sa(coefficient) + d.F_sa(1);
+  const std::string second = d.T_sa(29) + d.F_sa(1);
+  const std::string& q = d.T_sa(constant);
+  const std::string& s = d.T_sa(second_constant);
+  DrawWorkedLine(d, 33, "=" + first + q + second + s, Simplify());
+  DrawWorkedLine(d, 34, "=" + first + second + q + s);
+  DrawResultLine(d, 35, "=" + d.TKAI1_s);
+}
+
+}  // namespace kobrix2
