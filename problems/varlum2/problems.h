@@ -65,4 +65,34 @@ void Problem11Hint(Drill& d);
 void Problem11Step(Drill& d);
 void Problem11Answer(Drill& d);
 
+Next Problem12(Drill& d);
+void Problem12Hint(Drill& d);
+void Problem12Step(Drill& d);
+void Problem12Answer(Drill& d);
+
+Next Problem13(Drill& d);
+void Problem13Hint(Drill& d);
+void Problem13Step(Drill& d);
+void Problem13Answer(Drill& d);
+
+Next Problem14(Drill& d);
+void Problem14Hint(Drill& d);
+void Problem14Step(Drill& d);
+void Problem14Answer(Drill& d);
+
+Next Problem15(Drill& d);
+void Problem15Hint(Drill& d);
+void Problem15Step(Drill& d);
+void Problem15Answer(Drill& d);
+
+Next Problem16(Drill& d);
+void Problem16Hint(Drill& d);
+void Problem16Step(Drill& d);
+void Problem16Answer(Drill& d);
+
+Next Problem17(Drill& d);
+void Problem17Hint(Drill& d);
+void Problem17Step(Drill& d);
+void Problem17Answer(Drill& d);
+
 }  // namespace varlum2

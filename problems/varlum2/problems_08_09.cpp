@@ -29,10 +29,8 @@ void DrawMinusProductSets(Drill& d) {
 Next StartMinusProduct(Drill& d, float k, int s, const std::string& item) {
   OpenValueProblem(d, {k, DrawMinusProductSets, ChooseLetters});
   const auto& T = d.T_sa;
-  DrawInstruction(d, ValueInstruction());
-  DrawConditionLine(d, item + "　"_sj + Condition(d, s));
-  DrawExpressionLine(d, item + " " + T(s + 2) + "-" + T(s + 3) + d.F_sa(s + 1));
-  SetValueAnswerSlot(d, item);
+  ShowValueQuestion(d, {ValueInstruction(), item, Condition(d, s),
+                        T(s + 2) + "-" + T(s + 3) + d.F_sa(s + 1)});
   StoreAnswers(d, T(s + 5), "");
   AcceptXq(d);
   d.TKAI2_s.clear();

@@ -20,31 +20,27 @@ void DrawNegativeLetterSets(Drill& d) {
   T(25) = -T(22);
 }
 
-void OpenNegativeLetter(Drill& d, float k) {
-  OpenValueProblem(d, {k, DrawNegativeLetterSets, ChooseLetters});
-  DrawInstruction(d, ValueInstruction());
+// The value as it stands, and with "+" when above 0; no third form.
+Next CloseNegativeLetter(Drill& d, const std::string& value, bool above_zero) {
+  StoreValue(d, value, above_zero);
+  d.TKAI2_s.clear();
+  return drill::CloseProblem(d, "");
 }
 
 }  // namespace
 
 Next Problem10(Drill& d) {
-  OpenNegativeLetter(d, 10);
-  DrawConditionLine(d, "①　"_sj + Condition(d, 0));
-  DrawExpressionLine(d, "① -"_sj + d.F_sa(1));
-  SetValueAnswerSlot(d, "①"_sj);
-  StoreValue(d, d.T_sa(5), true);  // |L|, also "+" and |L|
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, "");
+  OpenValueProblem(d, {10, DrawNegativeLetterSets, ChooseLetters});
+  ShowValueQuestion(d, {ValueInstruction(), "①"_sj, Condition(d, 0), "-" + d.F_sa(1)});
+  return CloseNegativeLetter(d, d.T_sa(5), true);  // |L|, also "+" and |L|
 }
 
+// k stacked over the letter.
 Next Problem11(Drill& d) {
-  OpenNegativeLetter(d, 11);
-  DrawConditionLine(d, "②　"_sj + Condition(d, 20));
-  DrawExpressionLine(d, "② ﾀ"_sj + d.T_sa(23) + "/" + d.F_sa(21) + "ﾀ"_sj);
-  SetValueAnswerSlot(d, "②"_sj);
-  StoreValue(d, d.T_sa(25), false);
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, "");
+  OpenValueProblem(d, {11, DrawNegativeLetterSets, ChooseLetters});
+  ShowValueQuestion(d, {ValueInstruction(), "②"_sj, Condition(d, 20),
+                        "ﾀ"_sj + d.T_sa(23) + "/" + d.F_sa(21) + "ﾀ"_sj});
+  return CloseNegativeLetter(d, d.T_sa(25), false);
 }
 
 void Problem10Hint(Drill& d) { ValueRulePanel(d); }

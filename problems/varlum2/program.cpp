@@ -24,8 +24,14 @@ drill::SlotTable MakeSlots() {
       {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
       {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
       {11, {Problem11, Problem11Hint, Problem11Step, Problem11Answer}},
+      {12, {Problem12, Problem12Hint, Problem12Step, Problem12Answer}},
+      {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
+      {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
+      {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
+      {16, {Problem16, Problem16Hint, Problem16Step, Problem16Answer}},
+      {17, {Problem17, Problem17Hint, Problem17Step, Problem17Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(12);
+  drill::SlotTable table = drill::EmptySlotTable(18);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

@@ -9,6 +9,8 @@ namespace varlum2 {
 
 void OpenValueProblem(Drill& d, const ValueOpening& p) {
   OpenProblem(d, p.number, 480, p.wy2);
+  if (p.clears_points)
+    for (int i = 1; i <= 10; ++i) d.G_a(i, 1) = d.G_a(i, 2) = 0;
   p.draw(d);
   drill::NumbersToStrings(d);  // also sets every F$() to "0": the letters come after it
   p.letters(d);
@@ -20,21 +22,27 @@ void ChooseLetters(Drill& d) {
 }
 
 const std::string& ValueInstruction() { return "次の場合に、式の値を求めなさい。"_sj; }
+const std::string& EachValueInstruction() {
+  return "次の場合に、それぞれの式の値を求めなさい。"_sj;
+}
 
 std::string Condition(Drill& d, int s) { return d.F_sa(s + 1) + "=" + d.T_sa(s + 1); }
 
-void DrawConditionLine(Drill& d, const std::string& text) { DrawAt(d, 64, 108, 15, text); }
-
-void DrawExpressionLine(Drill& d, const std::string& text) {
-  DrawAt(d, d.X_a(31), d.Y_a(31), 15, text);
-}
-
-void SetValueAnswerSlot(Drill& d, const std::string& item) {
-  SetAnswerSlots(d, " " + item + " ", "　　"_sj, "  ");
+void ShowValueQuestion(Drill& d, const ValueQuestion& q) {
+  DrawInstruction(d, q.instruction);
+  DrawAt(d, 64, 108, 15, q.item + "　"_sj + q.condition);
+  DrawAt(d, d.X_a(31), d.Y_a(31), 15, q.item + " " + q.expression);
+  SetAnswerSlots(d, " " + q.item + " ", "　　"_sj, "  ");
 }
 
 void StoreValue(Drill& d, const std::string& value, bool above_zero) {
   StoreAnswers(d, value, above_zero ? "+" + value : "");
+}
+
+Next CloseSignedValue(Drill& d, const std::string& value, bool above_zero) {
+  StoreValue(d, value, above_zero);
+  d.TKAI2_s = "-" + d.T_sa(1) + "," + d.T_sa(1);
+  return drill::CloseProblem(d, "");
 }
 
 void DrawSubstituting(Drill& d, int row, const std::string& conditions) {
@@ -46,6 +54,11 @@ void DrawRemarkBehind(Drill& d, const std::string& text) {
   m.XI1 = d.X;
   m.YI1 = d.Y;
   DrawAt(d, m.XI1 + 48, m.YI1, 11, text);
+}
+
+void DrawMinusSquareRemark(Drill& d) {
+  const std::string& letter = d.F_sa(21);
+  DrawRemarkBehind(d, "-" + letter + "^2=-1*" + letter + "*" + letter);
 }
 
 void DrawValue(Drill& d, int row, const std::string& value) { DrawRow(d, 16, row, 13, "=" + value); }

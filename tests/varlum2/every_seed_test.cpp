@@ -25,7 +25,7 @@ TEST_P(Varlum2EveryClockSeed, StoredAnswerTypedIsRight) {
   if (k != 7) EXPECT_GE(stored.size(), 3u) << "the draws vary";
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, Varlum2EveryClockSeed, testing::Range(1, 12),
+INSTANTIATE_TEST_SUITE_P(Problems, Varlum2EveryClockSeed, testing::Range(1, 18),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Problem" + std::to_string(info.param);
                          });

@@ -14,11 +14,12 @@ TEST(Varlum2Slots, ProblemsInTheirSlotsAndEmptyStubsAfterThem) {
   EXPECT_EQ(slots.slot[1].start, varlum2::Problem01);
   EXPECT_EQ(slots.slot[7].hint, varlum2::Problem07Hint);
   EXPECT_EQ(slots.slot[11].answer, varlum2::Problem11Answer);
+  EXPECT_EQ(slots.slot[17].step, varlum2::Problem17Step);
   for (int k = 1; k <= 24; ++k) {
     EXPECT_NE(slots.slot[k].start, nullptr) << k;
     EXPECT_NE(slots.slot[k].step, nullptr) << k;
   }
-  for (int k = 12; k <= 23; ++k) {
+  for (int k = 18; k <= 23; ++k) {
     Varlum2Fixture f;
     f.d.FMIRU = 1;
     EXPECT_EQ(slots.slot[k].start(f.d).entry, drill::TitleMenu) << k;
