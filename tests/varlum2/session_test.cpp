@@ -11,12 +11,14 @@
 #include "tests/support/drill_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/replay_run.h"
+#include "tests/support/session_lines.h"
 
 namespace {
 
-const char kLastProblemMenu[] =
-    "TEXT\t16\t594\t1\t1\t15\t☆この問題をもう１度練習する…１    ☆１番から練習する…２    "
-    "☆「内容」に戻る…３";
+using drilltest::Count;
+using drilltest::LastText;
+using drilltest::ProgressMark;
+
 const char kTitle[] = "TEXT\t256\t90\t2\t2\t13\tSorvin2";
 const char kStartNumberPrompt[] = "何番から始めますか";
 
@@ -35,25 +37,9 @@ std::vector<std::string> AnswerKeys(int first, int last, bool by_f1) {
   return keys;
 }
 
-long Count(const std::vector<std::string>& lines, const std::string& line) {
-  return std::count(lines.begin(), lines.end(), line);
-}
-
 long CountContaining(const std::vector<std::string>& lines, const std::string& part) {
   return std::count_if(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
-
-std::string LastText(const std::vector<std::string>& lines) {
-  std::string last;
-  for (const auto& l : lines)
-    if (l.rfind("TEXT\t", 0) == 0) last = l;
-  return last;
-}
-
-// The mark in the lower half of progress cell k.
-std::string ProgressMark(int k, const char* mark) {
-  return "TEXT\t" + std::to_string(8 * (30 + 2 * (k - 1))) + "\t18\t0\t0\t11\t" + mark;
 }
 
 std::string Badge(int k) {
@@ -84,7 +70,7 @@ TEST(Varlum2Session, ViewModeThenEighteenAskedAgainThenAPassToTheLastProblemMenu
     EXPECT_EQ(Count(lines, ProgressMark(k, "○")), 1) << "cell " << k;
     EXPECT_EQ(Count(lines, ProgressMark(k, "×")), 0) << "cell " << k;
   }
-  EXPECT_EQ(LastText(lines), kLastProblemMenu) << "no way on after problem 17";
+  EXPECT_EQ(LastText(lines), drilltest::LastProblemMenuLine()) << "no way on after problem 17";
 }
 
 }  // namespace
