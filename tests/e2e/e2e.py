@@ -1,14 +1,16 @@
 """End-to-end test of a drill program in a real X server.
 
-Starts Xvfb and runs BUILD/varlum1 in it four times:
+Starts Xvfb and runs BUILD/varlum1 in it four times, and each of the five programs once:
 1. reads the title box's fill colour back from the screen and quits with the "3" key;
 2. shrinks the window, checks the picture is scaled into it, types a start number with a
    Delete in it (1, Delete, 7, Enter) through xdotool, checks the practice screen shows, and
    closes the window the way a window manager's close button does (WM_DELETE_WINDOW);
-3. destroys the window from another X client;
-4. kills the program's X connection (xdotool windowkill).
-Runs 1 and 2 must end with status 0 and nothing on stderr (a sanitizer build reports there);
-runs 3 and 4 within a second with status 1 and one line on stderr. Prints the plain closing
+3. each program: title menu, practice from problem 1 (1, 1, Enter) until its question frame
+   shows, then the window manager's close;
+4. destroys the window from another X client;
+5. kills the program's X connection (xdotool windowkill).
+Runs 1 to 3 must end with status 0 and nothing on stderr (a sanitizer build reports there);
+runs 4 and 5 within a second with status 1 and one line on stderr. Prints the plain closing
 line "N passed, N failed" that CI reads.
 """
 import os
@@ -23,6 +25,8 @@ BUILD = sys.argv[1]
 LOGICAL_W, LOGICAL_H = 1440, 900
 TITLE_BOX = (250, 80, (0xFF, 0x55, 0x55))      # the title menu's box, colour 10
 PROBLEM_BOX = (440, 96, (0xAA, 0x00, 0x00))    # the practice screen's problem box, colour 2
+QUESTION_FRAME = (56, 96, (0xAA, 0x00, 0x00))  # its left end, inside every problem's frame
+PROGRAMS = ["varlum1", "varlum2", "kobrix1", "kobrix2", "tessup"]
 results = []
 
 
@@ -99,15 +103,15 @@ def wait_colour(win, spot, timeout=5):
 
 
 class Program:
-    """One run of varlum1 with its stderr kept in a file."""
+    """One run of a drill program (varlum1 unless named) with its stderr kept in a file."""
 
-    def __init__(self, disp, disp_name):
+    def __init__(self, disp, disp_name, program="varlum1"):
         self.env = dict(os.environ, DISPLAY=disp_name)
         self.err = tempfile.TemporaryFile()
-        self.proc = subprocess.Popen([os.path.join(BUILD, "varlum1")], env=self.env,
+        self.proc = subprocess.Popen([os.path.join(BUILD, program)], env=self.env,
                                      stderr=self.err)
         self.win = find_window(disp, self.proc.pid)
-        check("varlum1 maps its window", self.win is not None)
+        check(f"{program} maps its window", self.win is not None)
         if self.win is not None:
             ok, rgb = wait_colour(self.win, TITLE_BOX)
             check("title box filled in colour 10", ok, f"rgb {rgb}")
@@ -177,6 +181,18 @@ def shrink_type_and_close(disp, name):
     p.check_clean_end("closing the window ends the program with status 0", p.wait_exit(5))
 
 
+def first_problem_of_each_program(disp, name):
+    """Every program starts, shows its title menu, starts practice at problem 1 and closes."""
+    for program in PROGRAMS:
+        p = Program(disp, name, program)
+        if p.win is not None:
+            p.keys("1", "1", "Return")
+            ok, rgb = wait_colour(p.win, QUESTION_FRAME)
+            check(f"{program}: 1, 1, Enter frames problem 1", ok, f"rgb {rgb}")
+            close_by_window_manager(disp, p.win)
+        p.check_clean_end(f"{program}: closing the window ends it with status 0", p.wait_exit(5))
+
+
 def destroy_from_outside(disp, name):
     p = Program(disp, name)
     if p.win is not None:
@@ -199,6 +215,7 @@ def main():
     try:
         quit_from_title_menu(disp, name)
         shrink_type_and_close(disp, name)
+        first_problem_of_each_program(disp, name)
         destroy_from_outside(disp, name)
         kill_connection(disp, name)
     finally:
