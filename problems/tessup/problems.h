@@ -35,4 +35,19 @@ void Problem05Hint(Drill& d);
 void Problem05Step(Drill& d);
 void Problem05Answer(Drill& d);
 
+Next Problem06(Drill& d);
+void Problem06Hint(Drill& d);
+void Problem06Step(Drill& d);
+void Problem06Answer(Drill& d);
+
+Next Problem07(Drill& d);
+void Problem07Hint(Drill& d);
+void Problem07Step(Drill& d);
+void Problem07Answer(Drill& d);
+
+Next Problem08(Drill& d);
+void Problem08Hint(Drill& d);
+void Problem08Step(Drill& d);
+void Problem08Answer(Drill& d);
+
 }  // namespace tessup

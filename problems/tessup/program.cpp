@@ -9,8 +9,8 @@
 namespace tessup {
 namespace {
 
-// One row per slot: start entry, hint, step and answer hook. The slots after the last
-// problem keep the framework's empty stubs.
+// One row per slot: start entry, hint, step and answer hook. The slots after the last problem keep the
+// framework's empty stubs (which go back to the title menu, should one be entered).
 drill::SlotTable MakeSlots() {
   const std::pair<int, drill::Slot> kRows[] = {
       {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
@@ -18,8 +18,11 @@ drill::SlotTable MakeSlots() {
       {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
       {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
       {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
+      {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
+      {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
+      {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(6);
+  drill::SlotTable table = drill::EmptySlotTable(9);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

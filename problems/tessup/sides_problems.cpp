@@ -1,5 +1,6 @@
 // Problems 5 to 8: one relation of a fresh sides page, whose left or right side the learner
 // types.
+#include <optional>
 #include <string>
 
 #include "problems/tessup/conventions.h"
@@ -14,20 +15,23 @@ namespace {
 enum class Side { Left, Right };
 
 // What the starts do differently: the relation shown (A or B) and the side asked, the item's
-// label, and the item's column: a full grid in problem 5, only the column and the row below
-// the item where the others lay no more.
+// label, the item's column, and the grid: problems 5 and 8 lay a whole one (rows 54 px
+// apart), 6 and 7 only X(31), the item's column and the row below the item.
 struct SidesProblem {
   float number;
   bool relation_b;
   Side side;
   const std::string& label;
   int column;  // the index of the item's column in X()
-  bool full_grid;
+  std::optional<Columns> grid;
 };
 
 const SidesProblem& ProblemNo(int k) {
   static const SidesProblem kProblems[] = {
-      {5, false, Side::Left, "① "_sj, 31, true},
+      {5, false, Side::Left, "① "_sj, 31, kSpread},
+      {6, false, Side::Right, "② "_sj, 32, std::nullopt},
+      {7, true, Side::Left, "③ "_sj, 33, std::nullopt},
+      {8, true, Side::Right, "④ "_sj, 34, Columns{Col::Next, Col::Next, Col::First}},
   };
   return kProblems[k - 5];
 }
@@ -38,8 +42,8 @@ std::string ExpectedSide(Drill& d, const SidesProblem& p) {
 }
 
 void LayOut(Drill& d, const SidesProblem& p) {
-  if (p.full_grid) {
-    LayOutGrid(d, kSpread, 54, 36);
+  if (p.grid) {
+    LayOutGrid(d, *p.grid, 54, 36);
     return;
   }
   d.X_a(31) = 64;
@@ -71,11 +75,23 @@ void DrawExpectedSide(Drill& d, const SidesProblem& p) {
 }  // namespace
 
 Next Problem05(Drill& d) { return StartSidesProblem(d, ProblemNo(5)); }
+Next Problem06(Drill& d) { return StartSidesProblem(d, ProblemNo(6)); }
+Next Problem07(Drill& d) { return StartSidesProblem(d, ProblemNo(7)); }
+Next Problem08(Drill& d) { return StartSidesProblem(d, ProblemNo(8)); }
 
 void Problem05Hint(Drill& d) { DrawSideNames(d); }
+void Problem06Hint(Drill& d) { DrawSideNames(d); }
+void Problem07Hint(Drill& d) { DrawSideNames(d); }
+void Problem08Hint(Drill& d) { DrawSideNames(d); }
 
 void Problem05Step(Drill&) {}
+void Problem06Step(Drill&) {}
+void Problem07Step(Drill&) {}
+void Problem08Step(Drill&) {}
 
 void Problem05Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(5)); }
+void Problem06Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(6)); }
+void Problem07Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(7)); }
+void Problem08Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(8)); }
 
 }  // namespace tessup

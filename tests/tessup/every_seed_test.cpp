@@ -14,8 +14,10 @@ namespace {
 
 using tessuptest::KeysWithFunctionKeys;
 
-// Problems 1 to 4 take the reversed form too; "[" and "]" go in by F5 and F6.
+// Problems 1 to 4 take the reversed form too; "[" and "]" go in by F5 and F6. Problem 15
+// stores no typed meaning: its answer is "1".
 std::vector<std::string> StoredAnswersTyped(int k, const drill::Drill& probe) {
+  if (k == 15) return {KeysWithFunctionKeys(probe.TKAI1_s)};
   std::vector<std::string> scripts = {KeysWithFunctionKeys(probe.SKAI_s)};
   if (k <= 4) scripts.push_back(KeysWithFunctionKeys(probe.TKAI1_s));
   return scripts;
@@ -27,10 +29,12 @@ TEST_P(TessupEverySeed, StoredAnswerTypedIsRight) {
   const int k = GetParam();
   const std::set<std::string> stored = drilltest::ExpectRightForEveryClockSeed(
       tessup::Program(), k, [k](const drill::Drill& probe) { return StoredAnswersTyped(k, probe); });
-  EXPECT_GT(stored.size(), 3u) << "the draws vary";
+  if (k < 15) {
+    EXPECT_GT(stored.size(), 3u) << "the draws vary";
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 6),
+INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 9),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Problem" + std::to_string(info.param);
                          });

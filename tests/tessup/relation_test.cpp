@@ -120,8 +120,7 @@ TEST(TessupProblem01, ShowsItemOneAndTakesEitherDirectionOnly) {
                {{"b{F5}x{Enter}", true}, {"x{F6}b{Enter}", true}, {"b[x{Enter}", true},
                 {"b<x{Enter}", false}, {"x[b{Enter}", false}, {"B[X{Enter}", false}});
   Fixture f;
-  f.screen.ScriptRandom(kBxPage);
-  f.Run(tessup::Problem01);
+  f.RunDrawn(tessup::Problem01, kBxPage);
   EXPECT_EQ(f.d.IM, 1);
   EXPECT_EQ(f.d.SKAI_s, "b[x");
   EXPECT_EQ(f.d.TKAI1_s, "x]b");
@@ -136,8 +135,7 @@ TEST(TessupProblem01, ShowsItemOneAndTakesEitherDirectionOnly) {
 // A right first answer: the panel, then the worked answer, both left for the menu.
 TEST(TessupProblem01, RightFirstAnswerShowsThePanelThenBothForms) {
   Fixture f;
-  f.screen.ScriptRandom(kBxPage);
-  f.Run(tessup::Problem01, "b{F5}x{Enter}");
+  f.RunDrawn(tessup::Problem01, kBxPage, "b{F5}x{Enter}");
   ASSERT_TRUE(f.FinishedAtFirstAttempt());
   EXPECT_EQ(LineAt(f.trace, 48, 117, 11).text, "＜関係を表す式＞");
   EXPECT_EQ(LineAt(f.trace, 80, 342, 13).text, "ｂ≦χ");
@@ -158,8 +156,7 @@ TEST(TessupProblem04, ItemFourWithTheMinusPairOfLetterA) {
                {{"a{F6}b{Enter}", true}, {"b{F5}a{Enter}", true}, {"-a,a{Enter}", true},
                 {"a{F5}b{Enter}", false}});
   Fixture f;
-  f.screen.ScriptRandom(draws);
-  f.Run(tessup::Problem04, "-a,a{Enter}");
+  f.RunDrawn(tessup::Problem04, draws, "-a,a{Enter}");
   EXPECT_EQ(f.d.IM, 4);
   EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, "④ａはｂ以上");
   EXPECT_EQ(f.d.TKAI2_s, "-a,a");
@@ -169,8 +166,7 @@ TEST(TessupProblem04, ItemFourWithTheMinusPairOfLetterA) {
   const std::vector<float> last(6, 0.99f);
   ExpectJudged(tessup::Problem04, last, {{"y>x{Enter}", true}, {"x<y{Enter}", true}});
   Fixture g;
-  g.screen.ScriptRandom(last);
-  g.Run(tessup::Problem04);
+  g.RunDrawn(tessup::Problem04, last);
   EXPECT_EQ(LineAt(g.trace, 64, 288, 15).text, "④ｙはχより大きい");
 }
 
@@ -182,8 +178,7 @@ TEST(TessupProblems01To03, EachShowsItsOwnItemAndDrawsItsAnswerAtX80) {
   const drill::EntryFn starts[] = {tessup::Problem01, tessup::Problem02, tessup::Problem03};
   for (int k = 1; k <= 3; ++k) {
     Fixture f;
-    f.screen.ScriptRandom(kBxPage);
-    f.Run(starts[k - 1], KeysWithFunctionKeys(forms[k - 1]));
+    f.RunDrawn(starts[k - 1], kBxPage, KeysWithFunctionKeys(forms[k - 1]));
     EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, questions[k - 1]);
     EXPECT_TRUE(f.FinishedAtFirstAttempt()) << k;
     EXPECT_EQ(LineAt(f.trace, 80, 396, 15).text, "または") << k;
@@ -191,8 +186,7 @@ TEST(TessupProblems01To03, EachShowsItsOwnItemAndDrawsItsAnswerAtX80) {
     EXPECT_EQ(f.d.X_a(34), k == 3 ? 384 : 1024);
   }
   Fixture f;
-  f.screen.ScriptRandom(kBxPage);
-  f.Run(tessup::Problem04);
+  f.RunDrawn(tessup::Problem04, kBxPage);
   EXPECT_EQ(f.d.X_a(33), 704);
   EXPECT_EQ(f.d.X_a(34), 64);
   EXPECT_EQ(f.d.Y_a(36), 558);
@@ -205,8 +199,7 @@ TEST(TessupProblems01To04, WrongAnswersShowThePanelThenNothingThenTheWorkedAnswe
                                    tessup::Problem04};
   for (drill::EntryFn start : starts) {
     Fixture f;
-    f.screen.ScriptRandom(kBxPage);
-    f.Run(start, "Q{Enter}");
+    f.RunDrawn(start, kBxPage, "Q{Enter}");
     auto first = f.TakeTrace();
     EXPECT_EQ(f.d.KAI, 1);
     EXPECT_EQ(LineAt(first, 48, 117, 11).text, "＜関係を表す式＞");
@@ -251,8 +244,7 @@ TEST(TessupProblems01To04, WrongAnswersShowThePanelThenNothingThenTheWorkedAnswe
 // Every entry builds a fresh page: a repeat draws six new values.
 TEST(TessupProblem02, EveryEntryBuildsItsOwnPage) {
   Fixture f;
-  f.screen.ScriptRandom({0.3f, 0.5f, 0.55f, 0.9f, 0.1f, 0.4f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
-  f.Run(tessup::Problem01);
+  f.RunDrawn(tessup::Problem01, {0.3f, 0.5f, 0.55f, 0.9f, 0.1f, 0.4f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
   f.Run(tessup::Problem02);
   EXPECT_EQ(f.d.IM, 2);
   EXPECT_EQ(f.d.SKAI_s, "a<b") << "item 2 of the second page";

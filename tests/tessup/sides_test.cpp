@@ -1,5 +1,5 @@
-// The sides page and problem 5: the left side of relation A, through the real attempt loop,
-// answer editor and judge on the headless screen.
+// The sides page and problems 5 to 8, the left and right sides of its two relations, through
+// the real attempt loop, answer editor and judge on the headless screen.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,8 +94,7 @@ TEST(TessupProblem05, LeftSideMkOrTheMinusPairAreRight) {
                 {"Y{Enter}", false}, {"a{Enter}", false}, {"y[{Enter}", false},
                 {"-5,5{Enter}", false}, {"mkk{Enter}", false}});
   Fixture f;
-  f.screen.ScriptRandom(kPage);
-  f.Run(tessup::Problem05);
+  f.RunDrawn(tessup::Problem05, kPage);
   EXPECT_EQ(f.d.IM, 5);
   EXPECT_EQ(LineAt(f.trace, 64, 72, 15).text, "次の式の左辺を答えなさい。");
   EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, "①ｙ≦－５ａ＋３　（左辺）");
@@ -107,8 +106,7 @@ TEST(TessupProblem05, LeftSideMkOrTheMinusPairAreRight) {
 
 TEST(TessupProblem05, HooksShowTheSideNamesAndTheLetter) {
   Fixture f;
-  f.screen.ScriptRandom(kPage);
-  f.Run(tessup::Problem05, "a{Enter}");
+  f.RunDrawn(tessup::Problem05, kPage, "a{Enter}");
   auto first = f.TakeTrace();
   EXPECT_EQ(LineAt(first, 48, 117, 11).text, "＜左辺、右辺、両辺＞");
   EXPECT_EQ(LineAt(first, 64, 153, 13).text, "１）左辺…等号（＝）または、不等号（＜＞≦≧）の左側の式");
@@ -120,6 +118,68 @@ TEST(TessupProblem05, HooksShowTheSideNamesAndTheLetter) {
   EXPECT_EQ(answer.text, "ｙ");
   EXPECT_EQ(answer.first_x, 80);
   EXPECT_EQ(f.d.SFU_a(5), 1);
+}
+
+// --- Problems 6 to 8 ---------------------------------------------------------------------------
+
+// Relation A a<-5b+3, relation B 12x+3=33.
+const std::vector<float> kPageWithBEquation = {0.5f, 0.1f, 0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.9f,
+                                               0.1f, 0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.3f, 0.9f};
+
+TEST(TessupProblems06To08, EachAsksItsSideOfItsRelation) {
+  ExpectJudged(tessup::Problem06, kPageWithBEquation,
+               {{"-5b+3{Enter}", true}, {"mk{Enter}", true}, {"--5,-5{Enter}", true},
+                {"+3-5b{Enter}", false}, {"a<-5b+3{Enter}", false}, {"-5,5{Enter}", false}});
+  ExpectJudged(tessup::Problem07, kPageWithBEquation,
+               {{"12x+3{Enter}", true}, {"mk{Enter}", true}, {"--5,-5{Enter}", true},
+                {"12x{Enter}", false}, {"12x+3={Enter}", false}});
+  ExpectJudged(tessup::Problem08, kPageWithBEquation,
+               {{"33{Enter}", true}, {"mk{Enter}", true}, {"+33{Enter}", false},
+                {"12x+3{Enter}", false}});
+  const struct {
+    drill::EntryFn start;
+    const char* instruction;
+    const char* item;
+    const char* side;
+  } problems[] = {
+      {tessup::Problem06, "次の式の右辺を答えなさい。", "②ａ＜－５ｂ＋３　（右辺）", "－５ｂ＋３"},
+      {tessup::Problem07, "次の式の左辺を答えなさい。", "③１２χ＋３＝３３　（左辺）", "１２χ＋３"},
+      {tessup::Problem08, "次の式の右辺を答えなさい。", "④１２χ＋３＝３３　（右辺）", "３３"},
+  };
+  for (const auto& p : problems) {
+    Fixture f;
+    f.RunDrawn(p.start, kPageWithBEquation, "mk{Enter}");
+    EXPECT_EQ(LineAt(f.trace, 64, 72, 15).text, p.instruction);
+    EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, p.item);
+    EXPECT_EQ(LineAt(f.trace, 48, 117, 11).text, "＜左辺、右辺、両辺＞");
+    const drilltest::DrawnLine side = LineAt(f.trace, 80, 342, 13);
+    EXPECT_EQ(side.text, p.side);
+    EXPECT_EQ(side.first_x, 80);
+  }
+}
+
+// Problems 6 and 7 lay only X(31), their item's column and the rows 288 and 342; problem 8 a
+// whole grid with the fourth column back on the first.
+TEST(TessupProblems06To08, GridOfEachStart) {
+  const struct {
+    drill::EntryFn start;
+    std::vector<float> columns;  // X(31..34)
+    float y33;
+  } cases[] = {
+      {tessup::Problem06, {64, 64, -1, -1}, -1},
+      {tessup::Problem07, {64, -1, 64, -1}, -1},
+      {tessup::Problem08, {64, 384, 704, 64}, 396},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    for (int i = 31; i <= 38; ++i) f.d.X_a(i) = f.d.Y_a(i) = -1;
+    f.Run(c.start);
+    for (int i = 31; i <= 34; ++i) EXPECT_EQ(f.d.X_a(i), c.columns[i - 31]) << i;
+    EXPECT_EQ(f.d.Y_a(31), 288);
+    EXPECT_EQ(f.d.Y_a(32), 342);
+    EXPECT_EQ(f.d.Y_a(33), c.y33);
+    EXPECT_EQ(f.d.Y_a(37), -1);
+  }
 }
 
 }  // namespace

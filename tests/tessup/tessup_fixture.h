@@ -20,6 +20,12 @@ using drilltest::Typed;
 
 struct Fixture : drilltest::AnswerFixture {
   Fixture() : AnswerFixture(tessup::Program()) {}
+
+  // Enters the start with its random draws scripted and these keys to type.
+  void RunDrawn(drill::EntryFn start, const std::vector<float>& draws, std::string_view keys = "") {
+    screen.ScriptRandom(draws);
+    Run(start, keys);
+  }
 };
 
 // The keys that type a relation in typed form, "[" by F5 and "]" by F6, then Enter.
@@ -47,8 +53,7 @@ inline void ExpectJudged(drill::EntryFn start, const std::vector<float>& draws,
                          std::initializer_list<Answer> answers) {
   for (const Answer& a : answers) {
     Fixture f;
-    f.screen.ScriptRandom(draws);
-    f.Run(start, a.keys);
+    f.RunDrawn(start, draws, a.keys);
     EXPECT_EQ(f.FinishedAtFirstAttempt(), a.right) << a.keys;
   }
 }
