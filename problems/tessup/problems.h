@@ -50,4 +50,34 @@ void Problem08Hint(Drill& d);
 void Problem08Step(Drill& d);
 void Problem08Answer(Drill& d);
 
+Next Problem09(Drill& d);
+void Problem09Hint(Drill& d);
+void Problem09Step(Drill& d);
+void Problem09Answer(Drill& d);
+
+Next Problem10(Drill& d);
+void Problem10Hint(Drill& d);
+void Problem10Step(Drill& d);
+void Problem10Answer(Drill& d);
+
+Next Problem11(Drill& d);
+void Problem11Hint(Drill& d);
+void Problem11Step(Drill& d);
+void Problem11Answer(Drill& d);
+
+Next Problem12(Drill& d);
+void Problem12Hint(Drill& d);
+void Problem12Step(Drill& d);
+void Problem12Answer(Drill& d);
+
+Next Problem13(Drill& d);
+void Problem13Hint(Drill& d);
+void Problem13Step(Drill& d);
+void Problem13Answer(Drill& d);
+
+Next Problem14(Drill& d);
+void Problem14Hint(Drill& d);
+void Problem14Step(Drill& d);
+void Problem14Answer(Drill& d);
+
 }  // namespace tessup

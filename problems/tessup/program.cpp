@@ -21,8 +21,14 @@ drill::SlotTable MakeSlots() {
       {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
       {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
       {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
+      {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
+      {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
+      {11, {Problem11, Problem11Hint, Problem11Step, Problem11Answer}},
+      {12, {Problem12, Problem12Hint, Problem12Step, Problem12Answer}},
+      {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
+      {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(9);
+  drill::SlotTable table = drill::EmptySlotTable(15);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

@@ -1,0 +1,20 @@
+#include "problems/tessup/word_problem.h"
+
+#include "problems/tessup/rule_panels.h"
+
+namespace tessup {
+
+Next StartWordProblem(Drill& d, const WordProblem& p) {
+  OpenProblem(d, p.number, 448, 99);
+  p.draw(d);
+  LayOutGrid(d, p.columns, 36, 38);
+  DrawInstruction(d, RelationInstruction());
+  p.question(d);
+  SetBlankAnswerLabels(d);
+  const std::string third = p.answers(d);
+  return CloseTessupProblem(d, third);
+}
+
+void DrawRelationRulesHint(Drill& d) { DrawRelationRules(d, 16, 108); }
+
+}  // namespace tessup
