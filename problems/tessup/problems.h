@@ -80,4 +80,9 @@ void Problem14Hint(Drill& d);
 void Problem14Step(Drill& d);
 void Problem14Answer(Drill& d);
 
+Next Problem15(Drill& d);
+void Problem15Hint(Drill& d);
+void Problem15Step(Drill& d);
+void Problem15Answer(Drill& d);
+
 }  // namespace tessup

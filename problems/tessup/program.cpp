@@ -9,7 +9,7 @@
 namespace tessup {
 namespace {
 
-// One row per slot: start entry, hint, step and answer hook. The slots after the last problem keep the
+// One row per slot: start entry, hint, step and answer hook. Slots 16 to 24 keep the
 // framework's empty stubs (which go back to the title menu, should one be entered).
 drill::SlotTable MakeSlots() {
   const std::pair<int, drill::Slot> kRows[] = {
@@ -27,8 +27,9 @@ drill::SlotTable MakeSlots() {
       {12, {Problem12, Problem12Hint, Problem12Step, Problem12Answer}},
       {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
       {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
+      {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
   };
-  drill::SlotTable table = drill::EmptySlotTable(15);
+  drill::SlotTable table = drill::EmptySlotTable(16);
   for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
   return table;
 }

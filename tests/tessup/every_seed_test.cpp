@@ -34,7 +34,7 @@ TEST_P(TessupEverySeed, StoredAnswerTypedIsRight) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 15),
+INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 16),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Problem" + std::to_string(info.param);
                          });
