@@ -1,6 +1,6 @@
 #pragma once
-// Reading a whole session's trace lines (from Replay): the progress marks, the last text
-// drawn and the last-problem menu that every program ends a pass with. Header only.
+// Reading a whole session's trace lines (from Replay): the progress marks, the problem badges,
+// the last text drawn and the last-problem menu that every program ends a pass with. Header only.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,8 +18,19 @@ inline std::string ProgressMark(int k, const char* mark) {
   return "TEXT\t" + std::to_string(8 * (30 + 2 * (k - 1))) + "\t18\t0\t0\t11\t" + mark;
 }
 
+// The number of problem k in its badge.
+inline std::string ProblemBadge(int k) {
+  return "TEXT\t" + std::string(k < 10 ? "12" : "4") + "\t81\t1\t1\t5\t " + std::to_string(k);
+}
+
 inline long Count(const std::vector<std::string>& lines, const std::string& line) {
   return std::count(lines.begin(), lines.end(), line);
+}
+
+// The lines that hold the text anywhere (a prompt, whatever its place and colour).
+inline long CountContaining(const std::vector<std::string>& lines, const std::string& text) {
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
 // The last TEXT line of the trace: what the session drew last.

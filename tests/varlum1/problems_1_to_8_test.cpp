@@ -13,6 +13,7 @@
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"
 #include "problems/varlum1/program.h"
+#include "tests/support/empty_slots_check.h"
 #include "tests/support/every_seed.h"
 #include "screen/cp932.h"
 #include "tests/support/trace_text.h"
@@ -348,27 +349,10 @@ INSTANTIATE_TEST_SUITE_P(Problems1To8, Varlum1Property, testing::Range(1, 9),
 // --- Empty slots and the slot table --------------------------------------------------------
 
 TEST(Varlum1Slots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
+  drilltest::ExpectEmptySlotsGoBackToTheTitleMenu(varlum1::Program());
   const auto& slots = *varlum1::Program().slots;
-  for (int k = 16; k <= 23; ++k) {
-    Varlum1Fixture f;
-    f.d.CCC1 = 4;
-    f.d.FMIRU = 1;
-    const drill::Next next = slots.slot[k].start(f.d);
-    EXPECT_EQ(f.d.IM, k);
-    EXPECT_EQ(f.d.CCC1, 7);
-    EXPECT_EQ(f.d.FMIRU, 0) << "view mode ends";
-    EXPECT_EQ(next.entry, drill::TitleMenu);
-    slots.slot[k].hint(f.d);
-    slots.slot[k].step(f.d);
-    slots.slot[k].answer(f.d);
-    EXPECT_TRUE(f.trace.empty()) << "slot " << k << " draws nothing";
-  }
   EXPECT_EQ(slots.slot[1].start, varlum1::Problem01);
   EXPECT_EQ(slots.slot[8].answer, varlum1::Problem08Answer);
-  for (int k = 1; k <= 24; ++k) {
-    EXPECT_NE(slots.slot[k].start, nullptr) << k;
-    EXPECT_NE(slots.slot[k].hint, nullptr) << k;
-  }
   EXPECT_EQ(varlum1::Program().saigo, 15);
 }
 

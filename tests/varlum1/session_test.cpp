@@ -14,14 +14,19 @@
 #include "tests/support/drill_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/replay_run.h"
+#include "tests/support/session_lines.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char kLastProblemMenu[] =
-    "TEXT\t16\t594\t1\t1\t15\t☆この問題をもう１度練習する…１    ☆１番から練習する…２    "
-    "☆「内容」に戻る…３";
+using drilltest::Count;
+using drilltest::CountContaining;
+using drilltest::LastText;
+using drilltest::ProblemBadge;
+using drilltest::ProgressMark;
+
+const char* const kLastProblemMenu = drilltest::LastProblemMenuLine();
 const char kTitle[] = "TEXT\t256\t90\t2\t2\t13\tSorvin1";
 const char kStartNumberPrompt[] = "何番から始めますか";
 
@@ -50,22 +55,6 @@ std::vector<std::string> AnswerKeys(int first, int last, bool by_f1) {
     keys.push_back(drilltest::KeysFor(plain ? s : f.d.TKAI1_s, by_f1));
   }
   return keys;
-}
-
-// The mark in the lower half of progress cell k.
-std::string ProgressMark(int k, const char* mark) {
-  return "TEXT\t" + std::to_string(8 * (30 + 2 * (k - 1))) + "\t18\t0\t0\t11\t" + mark;
-}
-
-long Count(const std::vector<std::string>& lines, const std::string& line) {
-  return std::count(lines.begin(), lines.end(), line);
-}
-
-std::string LastText(const std::vector<std::string>& lines) {
-  std::string last;
-  for (const auto& l : lines)
-    if (l.rfind("TEXT\t", 0) == 0) last = l;
-  return last;
 }
 
 TEST(Varlum1Session, FifteenProblemsRightAtTheFirstAttemptEndAtTheLastProblemMenu) {
@@ -115,16 +104,10 @@ TEST(Varlum1Session, ViewModeThenAStartNumberAskedAgainThenProblemsNineToFifteen
   const std::vector<std::string> lines = Replay(keys);
   // Each problem's badge number once in view mode and, from 9 on, once more in practice.
   for (int k = 1; k <= 15; ++k) {
-    const std::string badge =
-        "TEXT\t" + std::string(k < 10 ? "12" : "4") + "\t81\t1\t1\t5\t " + std::to_string(k);
-    EXPECT_EQ(Count(lines, badge), k < 9 ? 1 : 2) << "problem " << k;
+    EXPECT_EQ(Count(lines, ProblemBadge(k)), k < 9 ? 1 : 2) << "problem " << k;
   }
   EXPECT_EQ(Count(lines, kTitle), 2);
-  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                          [](const std::string& l) {
-                            return l.find(kStartNumberPrompt) != std::string::npos;
-                          }),
-            2);
+  EXPECT_EQ(CountContaining(lines, kStartNumberPrompt), 2);
   for (int k = 1; k <= 15; ++k)
     EXPECT_EQ(Count(lines, ProgressMark(k, "○")), k < 9 ? 0 : 1) << "cell " << k;
   EXPECT_EQ(LastText(lines), kLastProblemMenu);
