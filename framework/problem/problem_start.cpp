@@ -23,6 +23,10 @@ void OpenProblem(Drill& d, float k, float wx2, float wy2) {
   }
 }
 
+void ClearFigurePoints(Drill& d) {
+  for (int i = 1; i <= 10; ++i) d.G_a(i, 1) = d.G_a(i, 2) = 0;
+}
+
 void SetProblemGrid(Drill& d, float row_step, float first_row, int last_row) {
   d.X_a(31) = 64;
   for (int i = 32; i <= 34; ++i) d.X_a(i) = d.X_a(i - 1) + 320;

@@ -15,6 +15,10 @@ namespace drill {
 // TKAI$(k, 2), TKAI2$ and TANI$(0) are left for the start to set.
 void OpenProblem(Drill& d, float k, float wx2, float wy2);
 
+// G(1..10, 1..2) = 0: the point table of the figure routines, which starts of several
+// programs clear though none of them plots.
+void ClearFigurePoints(Drill& d);
+
 // Columns X(31..34) = 64, 384, 704, 1024; rows Y(31..last_row) from first_row, row_step
 // apart.
 void SetProblemGrid(Drill& d, float row_step, float first_row = 288, int last_row = 36);

@@ -6,10 +6,7 @@ namespace kobrix1 {
 
 void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2) {
   drill::OpenProblem(d, k, wx2, wy2);
-  for (int i = 1; i <= 10; ++i) {
-    d.G_a(i, 1) = 0;
-    d.G_a(i, 2) = 0;
-  }
+  drill::ClearFigurePoints(d);
 }
 
 Next CloseKobrix1Problem(Drill& d, const std::string& guidance) {

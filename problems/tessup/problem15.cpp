@@ -69,6 +69,7 @@ void DrawQuestion(Drill& d) {
 
 Next Problem15(Drill& d) {
   OpenProblem(d, 15, 480, 162);
+  drill::ClearFigurePoints(d);
   DrawNumbers(d);
   d.P = d.scr.RND_INT(2, 1);
   d.F_sa(1) = d.P == 1 ? "a" : "x";

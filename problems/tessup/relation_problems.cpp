@@ -35,6 +35,7 @@ const RelationProblem& ProblemNo(int k) {
 // Every entry builds a page of its own: problem 2 never shows problem 1's page.
 Next StartRelationProblem(Drill& d, const RelationProblem& p) {
   OpenProblem(d, p.item, 448, 99);
+  drill::ClearFigurePoints(d);
   drill::NumbersToStrings(d);
   BuildRelationPage(d);
   LayOutGrid(d, p.columns, 54, 36);

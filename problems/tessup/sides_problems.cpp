@@ -54,6 +54,7 @@ void LayOut(Drill& d, const SidesProblem& p) {
 
 Next StartSidesProblem(Drill& d, const SidesProblem& p) {
   OpenProblem(d, p.number, 448, 99);
+  drill::ClearFigurePoints(d);
   BuildSidesPage(d);
   LayOut(d, p);
   const bool left = p.side == Side::Left;

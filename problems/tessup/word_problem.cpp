@@ -6,6 +6,7 @@ namespace tessup {
 
 Next StartWordProblem(Drill& d, const WordProblem& p) {
   OpenProblem(d, p.number, 448, 99);
+  drill::ClearFigurePoints(d);
   p.draw(d);
   LayOutGrid(d, p.columns, 36, 38);
   DrawInstruction(d, RelationInstruction());

@@ -9,8 +9,7 @@ namespace varlum2 {
 
 void OpenValueProblem(Drill& d, const ValueOpening& p) {
   OpenProblem(d, p.number, 480, p.wy2);
-  if (p.clears_points)
-    for (int i = 1; i <= 10; ++i) d.G_a(i, 1) = d.G_a(i, 2) = 0;
+  if (p.clears_points) drill::ClearFigurePoints(d);
   p.draw(d);
   drill::NumbersToStrings(d);  // also sets every F$() to "0": the letters come after it
   p.letters(d);

@@ -40,3 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Problems, TessupEverySeed, testing::Range(1, 16),
                          });
 
 }  // namespace
+
+namespace {
+
+// Every start clears the figure routines' point table G(1..10, 1..2), and nothing else of it.
+TEST(TessupStarts, EveryStartClearsThePointTable) {
+  for (int k = 1; k <= 15; ++k) {
+    tessuptest::Fixture f;
+    f.d.G_a(1, 1) = f.d.G_a(10, 2) = f.d.G_a(0, 1) = 7;
+    tessup::Program().slots->slot[k].start(f.d);
+    EXPECT_EQ(f.d.G_a(1, 1), 0) << "problem " << k;
+    EXPECT_EQ(f.d.G_a(10, 2), 0) << "problem " << k;
+    EXPECT_EQ(f.d.G_a(0, 1), 7) << "problem " << k;
+  }
+}
+
+}  // namespace

@@ -22,7 +22,9 @@ TEST_P(Varlum2EveryClockSeed, StoredAnswerTypedIsRight) {
         return std::vector<std::string>{drilltest::Typed(answer) + "{Enter}"};
       });
   // Problem 11's value is one of three numbers; the others have more.
-  if (k != 7) EXPECT_GE(stored.size(), 3u) << "the draws vary";
+  if (k != 7) {
+    EXPECT_GE(stored.size(), 3u) << "the draws vary";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, Varlum2EveryClockSeed, testing::Range(1, 18),
