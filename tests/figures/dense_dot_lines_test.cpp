@@ -92,7 +92,9 @@ TEST(DenseDotLines, TheGeneralLineDrawsOnlyThePassesInsideTheFrameOnItsTestedAxi
       EXPECT_EQ(f.d.II, 5001);
     }
     EXPECT_EQ(f.d.X1, -10);
-    if (c.bb == 0) EXPECT_EQ(f.d.Y1, 77);
+    if (c.bb == 0) {
+      EXPECT_EQ(f.d.Y1, 77);
+    }
     EXPECT_EQ(Only(f.trace, "TEXT").back(), Text(800, 516, 5, "Ｌ"));
     EXPECT_EQ(f.d.CCC1, 5);
     EXPECT_EQ(f.d.AA_s, "");
