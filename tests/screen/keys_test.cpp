@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -219,17 +220,24 @@ struct RandomDrawing {
 TEST(Pacing, ShownPictureFollowsEveryOperation) {
   struct ShowingScreen : RecordingScreen {
     std::vector<uint32_t> shown;
-    std::vector<uint32_t> Composed() {
-      int stride = 0;
-      const uint32_t* p = ComposedPixels(stride);
-      std::vector<uint32_t> out;
-      for (int y = 0; y < scr::kScreenHeight; ++y)
-        out.insert(out.end(), p + y * stride, p + y * stride + scr::kScreenWidth);
-      return out;
-    }
     void Present() override {
       RecordingScreen::Present();
-      shown = Composed();
+      int stride = 0;
+      const uint32_t* p = ComposedPixels(stride);
+      shown.clear();
+      for (int y = 0; y < scr::kScreenHeight; ++y)
+        shown.insert(shown.end(), p + y * stride, p + y * stride + scr::kScreenWidth);
+    }
+    // The picture last shown is the one composed now, row by row.
+    bool ShowsComposed() {
+      int stride = 0;
+      const uint32_t* p = ComposedPixels(stride);
+      if (shown.size() != static_cast<size_t>(scr::kScreenWidth) * scr::kScreenHeight) return false;
+      for (int y = 0; y < scr::kScreenHeight; ++y)
+        if (!std::equal(p + y * stride, p + y * stride + scr::kScreenWidth,
+                        shown.begin() + y * scr::kScreenWidth))
+          return false;
+      return true;
     }
   } s;
   RandomDrawing drawing;
@@ -237,7 +245,7 @@ TEST(Pacing, ShownPictureFollowsEveryOperation) {
     SCOPED_TRACE(step);
     drawing.DrawOn(s);
     EXPECT_EQ(s.INKEY_s(), "");
-    ASSERT_TRUE(s.shown == s.Composed());
+    ASSERT_TRUE(s.ShowsComposed());
   }
 }
 
