@@ -71,7 +71,7 @@ inline std::string ClockForSeed(int seed) {
 inline std::vector<int> ClockSeeds() {
   std::vector<int> seeds;
 #ifdef DRILLS_SANITIZE
-  constexpr int kStep = 20;
+  constexpr int kStep = 10;
 #else
   constexpr int kStep = 1;
 #endif
