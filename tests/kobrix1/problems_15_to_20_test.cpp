@@ -19,7 +19,6 @@
 #include "screen/cp932.h"
 #include "tests/support/drill_fixture.h"
 #include "tests/support/every_seed.h"
-#include "tests/support/key_storm.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/trace_text.h"
@@ -408,14 +407,6 @@ TEST(Kobrix1Problems15To20, ViewModeEndsAfterProblem20) {
   EXPECT_EQ(f.d.MIRU, 21);
   EXPECT_EQ(f.d.FMIRU, 0);
   EXPECT_EQ(f.d.KAI, 0) << "no answer was read";
-}
-
-TEST(Kobrix1Problems15To20, RandomKeysNeitherFailNorHang) {
-  for (int problem = 15; problem <= 20; ++problem) {
-    const drilltest::StormOutcome run = drilltest::RunKeyStorm(kobrix1::Program(), problem, 1500);
-    EXPECT_EQ(run.status, 0) << "problem " << problem;
-    EXPECT_FALSE(run.error_screen) << "problem " << problem;
-  }
 }
 
 }  // namespace

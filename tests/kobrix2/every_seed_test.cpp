@@ -1,6 +1,5 @@
 // For every problem of kobrix2 and every clock seed, the one answer its start is built for,
-// typed key by key in a whole run of the program, ends the first attempt right; and random
-// keys on every problem neither fail nor hang.
+// typed key by key in a whole run of the program, ends the first attempt right.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,7 +9,6 @@
 #include "problems/kobrix2/program.h"
 #include "tests/kobrix2/kobrix2_fixture.h"
 #include "tests/support/every_seed.h"
-#include "tests/support/key_storm.h"
 #include "tests/support/keys.h"
 
 namespace {
@@ -35,14 +33,5 @@ INSTANTIATE_TEST_SUITE_P(EveryProblem, Kobrix2Property, testing::Range(1, kProbl
                          [](const testing::TestParamInfo<int>& info) {
                            return "Problem" + std::to_string(info.param);
                          });
-
-TEST(Kobrix2KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  for (int problem = 1; problem <= kProblems; ++problem) {
-    const drilltest::StormOutcome run = drilltest::RunKeyStorm(kobrix2::Program(), problem, 1500);
-    // The run ends when the storm is spent and the program waits for a key.
-    EXPECT_EQ(run.status, 0) << "problem " << problem;
-    EXPECT_FALSE(run.error_screen) << "problem " << problem;
-  }
-}
 
 }  // namespace

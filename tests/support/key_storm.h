@@ -1,6 +1,8 @@
 #pragma once
 // Random keys on a problem, typed the way the replay tool types them: whatever is typed, the
 // program must neither fail nor hang, and never reach the error screen. Header only.
+#include <gtest/gtest.h>
+
 #include <random>
 #include <string>
 
@@ -46,6 +48,16 @@ inline StormOutcome RunKeyStorm(const drill::ProgramInfo& program, int k, int co
   screen.AddKeys(keys);
   outcome.status = drill::RunDrill(screen, program);
   return outcome;
+}
+
+// A storm of 1500 keys on each of problems first to last: every run ends when its storm is
+// spent (status 0), and none reaches the error screen.
+inline void ExpectKeyStormsPass(const drill::ProgramInfo& program, int first, int last) {
+  for (int k = first; k <= last; ++k) {
+    const StormOutcome run = RunKeyStorm(program, k, 1500);
+    EXPECT_EQ(run.status, 0) << program.name << " problem " << k;
+    EXPECT_FALSE(run.error_screen) << program.name << " problem " << k;
+  }
 }
 
 }  // namespace drilltest

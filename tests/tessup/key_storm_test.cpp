@@ -8,11 +8,7 @@
 namespace {
 
 TEST(TessupKeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  for (int problem = 1; problem <= 15; ++problem) {
-    const drilltest::StormOutcome run = drilltest::RunKeyStorm(tessup::Program(), problem, 1500);
-    EXPECT_EQ(run.status, 0) << "problem " << problem;
-    EXPECT_FALSE(run.error_screen) << "problem " << problem;
-  }
+  drilltest::ExpectKeyStormsPass(tessup::Program(), 1, tessup::Program().saigo);
 }
 
 }  // namespace

@@ -8,12 +8,7 @@
 namespace {
 
 TEST(Varlum1KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  for (int problem = 1; problem <= 15; ++problem) {
-    const drilltest::StormOutcome run = drilltest::RunKeyStorm(varlum1::Program(), problem, 1500);
-    // The run ends when the storm is spent and the program waits for a key.
-    EXPECT_EQ(run.status, 0) << "problem " << problem;
-    EXPECT_FALSE(run.error_screen) << "problem " << problem;
-  }
+  drilltest::ExpectKeyStormsPass(varlum1::Program(), 1, varlum1::Program().saigo);
 }
 
 }  // namespace
