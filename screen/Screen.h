@@ -57,8 +57,10 @@ class Screen {
   // Circle or ellipse: r is the horizontal radius, r * aspect the vertical one (aspect =
   // height / width). start and end are fractions of a full turn counted clockwise as the
   // screen shows it from 3 o'clock (6 o'clock 0.25, 9 o'clock 0.5, 12 o'clock 0.75, and 3
-  // o'clock again at 1); the curve runs clockwise from start to end. An end equal to the start
-  // (0 and 0) or a whole turn or more from it (0 and 1) draws the whole curve.
+  // o'clock again at 1); the curve runs counter-clockwise as the screen shows it from start
+  // to end (1 to 0.75 is the upper right quarter), so that an angle mark covers the angle
+  // from its first ray to its second. An end equal to the start (0 and 0) or a whole turn or
+  // more from it (0 and 1) draws the whole curve.
   // fill >= 0 fills the disc, or the sector between start and end, in that colour; a sector
   // is closed by its two radii in colour. The centre is rounded to a pixel; a radius below
   // one pixel still covers that pixel.

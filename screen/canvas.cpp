@@ -51,20 +51,21 @@ bool ClipToScreen(double& x1, double& y1, double& x2, double& y2) {
   return true;
 }
 
-// An ellipse around a pixel centre, or the part of it from one fraction of a turn to
-// another, clockwise as the screen shows it.
+// An ellipse around a pixel centre, or the part of it that runs counter-clockwise as the
+// screen shows it from one fraction of a turn to another. That part is kept as the same
+// pixels seen the other way round: clockwise from the end to the start.
 struct EllipsePart {
   double rx, ry;        // radii in pixels, at least half a pixel: a disc covers its centre
   bool whole;           // the whole curve (start equal to end, or a turn or more apart)
-  double start, sweep;  // fractions of a turn, start in [0, 1), sweep in (0, 1)
+  double start, sweep;  // clockwise: fractions of a turn, start in [0, 1), sweep in (0, 1)
 
   // Nothing when a radius is not a finite number.
   static std::optional<EllipsePart> Of(float r, float aspect, float start, float end) {
     const double rx = std::fabs(static_cast<double>(r));
     const double ry = std::fabs(static_cast<double>(r) * aspect);
     if (!std::isfinite(rx) || !std::isfinite(ry)) return std::nullopt;
-    EllipsePart p{std::clamp(rx, 0.5, kFarAway), std::clamp(ry, 0.5, kFarAway), false, start,
-                  static_cast<double>(end) - start};
+    EllipsePart p{std::clamp(rx, 0.5, kFarAway), std::clamp(ry, 0.5, kFarAway), false, end,
+                  static_cast<double>(start) - end};
     p.whole = !std::isfinite(p.sweep) || p.sweep == 0 || std::fabs(p.sweep) >= 1;
     if (!p.whole) {
       p.sweep -= std::floor(p.sweep);

@@ -93,4 +93,10 @@ float POWER(float base, float exponent) { return CALC_CHECK(std::pow(base, expon
 
 float ATN(float v) { return CALC_CHECK(std::atan(v)); }
 
+float SQR(float v) { return CALC_CHECK(std::sqrt(v)); }
+
+float SIN(float radians) { return CALC_CHECK(std::sin(radians)); }
+
+float COS(float radians) { return CALC_CHECK(std::cos(radians)); }
+
 }  // namespace scr

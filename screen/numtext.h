@@ -23,6 +23,9 @@ float VAL(std::string_view s);
 // Largest whole number not above v.
 float INT(float v);
 float POWER(float base, float exponent);  // checked: a NaN or infinite result is a RuntimeError
-float ATN(float v);  // checked the same way
+float ATN(float v);  // checked the same way, like the three below
+float SQR(float v);  // square root: a negative v is a RuntimeError
+float SIN(float radians);
+float COS(float radians);
 
 }  // namespace scr

@@ -162,20 +162,22 @@ TEST_F(Canvas, StartEqualToEndDrawsTheWholeCircle) {
   for (auto [x, y] : {std::pair{420, 400}, {380, 400}, {400, 420}, {400, 380}}) EXPECT_EQ(At(x, y), 5);
 }
 
-// Start and end are fractions of a turn clockwise on the screen from 3 o'clock.
-TEST_F(Canvas, ArcRunsClockwiseOnTheScreenFromStartToEnd) {
+// Start and end are fractions of a turn clockwise on the screen from 3 o'clock; the arc runs
+// counter-clockwise from the start to the end.
+TEST_F(Canvas, ArcRunsCounterClockwiseOnTheScreenFromStartToEnd) {
   const int cx = 500, cy = 500, r = 40;
   const int d = static_cast<int>(std::lround(r / std::sqrt(2.0)));
   struct Case {
     float start, end;
     bool lower_right, lower_left, upper_left, upper_right;
   } cases[] = {
-      {0, 0.25f, true, false, false, false},
-      {0.25f, 0.5f, false, true, false, false},
-      {0.5f, 0.75f, false, false, true, false},
-      {0.75f, 1, false, false, false, true},
-      {0.75f, 0.25f, true, false, false, true},  // passes through 3 o'clock
-      {1, 0.5f, true, true, false, false},       // a start of 1 is 3 o'clock too
+      {0.25f, 0, true, false, false, false},
+      {0.5f, 0.25f, false, true, false, false},
+      {0.75f, 0.5f, false, false, true, false},
+      {1, 0.75f, false, false, false, true},     // a start of 1 is 3 o'clock too
+      {0.25f, 0.75f, true, false, false, true},  // passes through 3 o'clock
+      {0, 0.5f, false, false, true, true},
+      {0, 0.25f, false, true, true, true},       // three quarters of the turn
   };
   auto near_rim = [&](int x, int y) {
     for (int dy = -1; dy <= 1; ++dy)
@@ -194,7 +196,7 @@ TEST_F(Canvas, ArcRunsClockwiseOnTheScreenFromStartToEnd) {
 }
 
 TEST_F(Canvas, FilledSectorCoversOnlyItsPartAndIsClosedByRadii) {
-  s.CIRCLE(600, 300, 30, 15, 1, 0.75f, 1, 3);  // from 12 o'clock clockwise to 3 o'clock
+  s.CIRCLE(600, 300, 30, 15, 1, 1, 0.75f, 3);  // from 3 o'clock counter-clockwise to 12 o'clock
   EXPECT_EQ(At(610, 290), 3);
   EXPECT_EQ(At(590, 290), 0);
   EXPECT_EQ(At(610, 310), 0);

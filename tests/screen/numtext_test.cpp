@@ -124,18 +124,28 @@ TEST(Arithmetic, IntIsTheFloor) {
   for (const auto& [v, want] : cases) EXPECT_EQ(INT(v), want) << v;
 }
 
-TEST(Arithmetic, PowerAndAtnAreChecked) {
+TEST(Arithmetic, PowerRootAndAnglesAreChecked) {
   EXPECT_EQ(POWER(2, 10), 1024);
   EXPECT_EQ(POWER(2, -1), 0.5f);
   EXPECT_EQ(POWER(4, 0.5f), 2);
   EXPECT_EQ(POWER(-2, 3), -8);
   EXPECT_FLOAT_EQ(ATN(1) * 4, 3.14159265f);
   EXPECT_EQ(ATN(0), 0);
+  EXPECT_EQ(SQR(2.25f), 1.5f);
+  EXPECT_EQ(SQR(0), 0);
+  EXPECT_EQ(SIN(0), 0);
+  EXPECT_EQ(COS(0), 1);
+  EXPECT_FLOAT_EQ(SIN(ATN(1) * 2), 1);
+  EXPECT_NEAR(COS(ATN(1) * 4), -1, 1e-7);
   const std::vector<std::pair<const char*, std::function<void()>>> faults = {
       {"cube root of a negative", [] { POWER(-8, 1.0f / 3); }},
       {"zero to a negative power", [] { POWER(0, -1); }},
       {"overflow", [] { POWER(10, 39); }},
       {"ATN of NaN", [] { ATN(std::nanf("")); }},
+      {"root of a negative", [] { SQR(-1); }},
+      {"SIN of infinity", [] { SIN(std::numeric_limits<float>::infinity()); }},
+      {"COS of infinity", [] { COS(-std::numeric_limits<float>::infinity()); }},
+      {"SQR of NaN", [] { SQR(std::nanf("")); }},
   };
   for (const auto& [call, run] : faults) EXPECT_THROW(run(), RuntimeError) << call;
 }
