@@ -6,6 +6,7 @@
 
 #include "framework/display/display.h"
 #include "framework/figures/figures.h"
+#include "framework/figures/graph_units.h"
 #include "framework/shell/drill.h"
 
 namespace drill {
@@ -73,12 +74,7 @@ void DrawFiveLines(Drill& d) {
 }  // namespace
 
 void DrawCoordGrid(Drill& d) {
-  d.GX0 = kCentreX;
-  d.GY0 = kCentreY;
-  d.GX1 = d.GX0 - kHalfSide;
-  d.GY1 = d.GY0 - kHalfSide;
-  d.GX2 = d.GX0 + kHalfSide;
-  d.GY2 = d.GY0 + kHalfSide;
+  SetFigureFrame(d, kCentreX, kCentreY, kHalfSide);
   DrawUnitLines(d);
   d.scr.LINE(d.GX0, d.GY1, d.GX0, d.GY2, kAxisColour);
   d.scr.LINE(d.GX1, d.GY0, d.GX2, d.GY0, kAxisColour);

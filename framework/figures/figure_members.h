@@ -17,7 +17,7 @@ struct FigureMembers {
 
   // Line plots: crossings with the square's sides, then step or count of the dots.
   float P1 = 0, P2 = 0, P3 = 0, P4 = 0;
-  float AA1 = 0, AA2 = 0;  // solid part of a segment, graph x of its ends
+  float AA1 = 0, AA2 = 0;  // solid part of a segment, graph x of its ends; slopes of a foot
   float Y4 = 0;
   float KOSUU = 0;     // steps of a dotted line; points of a point entry
   float KASANARI = 0;  // a line label is lifted 32 px per unit
@@ -26,6 +26,24 @@ struct FigureMembers {
 
   // Point entry: the x and y texts of the last point placed.
   std::string P1_s, P2_s;
+
+  // Geometry in pixels: the construction points A to E, the arrow's tail Z and the points of
+  // an angle (vertex Z0, rays through Z1 and Z2; Z3 a point of the dotted arch).
+  float AX = 0, AY = 0, BX = 0, BY = 0, CX = 0, CY = 0, DX = 0, DY = 0, EX = 0, EY = 0;
+  float ZX = 0, ZY = 0, ZX0 = 0, ZY0 = 0, ZX1 = 0, ZY1 = 0, ZX2 = 0, ZY2 = 0, ZX3 = 0, ZY3 = 0;
+  // Ends of the last mark or line drawn; the corners of a right-angle mark.
+  float AX1 = 0, AY1 = 0, AX2 = 0, AY2 = 0, BX1 = 0, BY1 = 0, CX1 = 0, CY1 = 0;
+  float PI = 0;  // 3.14159, stored by every routine that turns angles
+  float HHP = 0, HH = 0, HH1 = 0, HH2 = 0;  // direction angles (HH in degrees); arc ends
+  float HONSU = 0;    // number of chevrons, ticks or arcs
+  float NAGASA1 = 0;  // radius of the last arc
+  float ITI = 0, ITI1 = 0, ITI2 = 0;  // side of a mark or label, and its x and upward signs
+  float XITI = 0, YITI = 0;           // shift of a label
+  float BB1 = 0, BB2 = 0;             // intercepts beside the slopes AA1, AA2
+  float DD = 0, RR = 0, U = 0, V = 0, R = 0;  // circle through two points; the dotted arch
+  float HOUKOU = 0, TAKASA = 0, D1 = 0, D2 = 0;  // the dotted arch: side, height, parameter range
+  float A1 = 0, B1 = 0, A2 = 0, B2 = 0;  // slopes and intercepts of two lines that may cross
+  float KOUTEN = 0;                      // 1 when they cross, 0 when their slopes are equal
 };
 
 }  // namespace drill

@@ -1,5 +1,6 @@
 #pragma once
-// Figure and graph routines: a coordinate grid with plots, point entry and dotted lines.
+// Figure and graph routines: a coordinate grid with plots, point entry and dotted lines, and
+// geometry figures: marks, construction lines, angles and construction points.
 // No drill calls them yet; a problem block sets the input members (figure_members.h and
 // the shared ones in drill.h), calls the routine and reads the results from the members.
 namespace drill {
@@ -22,5 +23,31 @@ void ParsePointString(Drill& d);  // AA_s "(3,-2)" -> P1 3, P2 -2
 void PlotLineGeneral(Drill& d);            // AA x + BB y = CC in CCC2
 void PlotVerticalLine(Drill& d);           // x = CC in colour 15
 void PlotSegmentWithExtensions(Drill& d);  // y = AA x + BB, solid from AA1 to AA2, dotted beyond
+
+// Geometry in screen pixels on the points A = (AX, AY), B, C, D, in colour CCC2.
+void DrawGeometryFrame(Drill& d);  // the frame (800, 144)-(1184, 528) outlined; PI 3.14159
+void DrawArrow(Drill& d);          // (ZX, ZY) to the head at (ZX0, ZY0), NAGASA long
+void DrawChevrons(Drill& d);       // HONSU chevrons on AB past the point dividing it A : B
+void DrawEqualTicks(Drill& d);     // HONSU ticks across AB from NAGASA * 4 px past its middle
+
+// Lines across the current frame, ends in AX1, AY1 and BX1, BY1, and a circle.
+void DrawLineThroughPoints(Drill& d);    // AB
+void DrawParallelLine(Drill& d);         // through C along AB
+void DrawPerpendicularLine(Drill& d);    // through C across AB
+void DrawCircleThroughPoints(Drill& d);  // through A and B, centre DD off AB's middle -> CX, CY, RR
+
+// Direction angles and angle marks.
+void VectorAngle(Drill& d);         // (ZX0, ZY0) to (ZX1, ZY1) -> HHP radians, HH degrees
+void DrawRightAngleMark(Drill& d);  // square of side NAGASA at the foot from C on AB, quadrant ITI
+void DrawAngleArc(Drill& d);        // HONSU arcs (0: a sector) at (ZX0, ZY0) from ray 1 to ray 2
+void DrawDottedArch(Drill& d);      // dots over (ZX0, ZY0)-(ZX1, ZY1), 16 TAKASA high, side HOUKOU
+
+// Construction points and labels.
+void FootOfPerpendicular(Drill& d);  // from C on AB -> EX, EY, with a dot
+void IntersectLines(Drill& d);       // AB and CD -> AX2, AY2 and KOUTEN 1, or KOUTEN 0
+void BisectorPoint(Drill& d);        // NAGASA along the bisector at (ZX0, ZY0) -> AX, AY
+void LabelOppositePoint(Drill& d);   // AA_s NAGASA from (ZX0, ZY0) away from (ZX1, ZY1)
+void LabelBesidePoint(Drill& d);     // AA_s beside the point (X, Y), side ITI
+void LabelOnBisector(Drill& d);      // AA_s NAGASA along the bisector, shifted XITI, YITI
 
 }  // namespace drill

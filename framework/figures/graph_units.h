@@ -11,6 +11,16 @@ namespace drill {
 inline float PixelX(const Drill& d, float u) { return scr::CALC_CHECK(d.GX0 + 16 * u); }
 inline float PixelY(const Drill& d, float v) { return scr::CALC_CHECK(d.GY0 - 16 * v); }
 
+// The figure frame: its centre and the edges half a side around it.
+inline void SetFigureFrame(Drill& d, float centre_x, float centre_y, float half_side) {
+  d.GX0 = centre_x;
+  d.GY0 = centre_y;
+  d.GX1 = d.GX0 - half_side;
+  d.GY1 = d.GY0 - half_side;
+  d.GX2 = d.GX0 + half_side;
+  d.GY2 = d.GY0 + half_side;
+}
+
 // A filled disc: the points, cursors and dots of the figures.
 inline void Disc(Drill& d, float x, float y, float r, int colour) {
   d.scr.CIRCLE(x, y, r, colour, 1, 0, 1, colour);
