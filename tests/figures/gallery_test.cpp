@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/figures/figure_fixture.h"
+#include "screen/cp932.h"
+#include "tests/figures/geometry_fixture.h"
 
 namespace {
 
 using figuretest::FigureFixture;
+using figuretest::SetAngle;
+using figuretest::SetPoints;
 
 struct Pixel {
   int x, y, colour;
@@ -89,11 +92,169 @@ void DotLines(FigureFixture& f) {
   drill::PlotLineGeneral(f.d);
 }
 
+// The geometry frame in colour 7, then a segment in colour 7 as the marks' backdrop.
+void GeometryFrame(FigureFixture& f) {
+  f.d.CCC2 = 7;
+  drill::DrawGeometryFrame(f.d);
+}
+
+void Segment(FigureFixture& f, float ax, float ay, float bx, float by) {
+  SetPoints(f.d, {ax, ay, bx, by});
+  f.screen.LINE(ax, ay, bx, by, 7);
+}
+
+// Two arrows, chevrons past the middle of a level segment, ticks about the middle of a
+// sloping one.
+void GeometryMarks(FigureFixture& f) {
+  GeometryFrame(f);
+  f.d.CCC2 = 14;
+  f.d.NAGASA = 12;
+  const float arrows[][4] = {{840, 200, 1000, 200}, {1140, 480, 1060, 220}};  // tail, tip
+  for (const auto& arrow : arrows) {
+    f.d.ZX = arrow[0];
+    f.d.ZY = arrow[1];
+    f.d.ZX0 = arrow[2];
+    f.d.ZY0 = arrow[3];
+    drill::DrawArrow(f.d);
+  }
+  Segment(f, 840, 300, 1100, 300);
+  f.d.A = f.d.B = 1;
+  f.d.NAGASA = 8;
+  f.d.HONSU = 2;
+  f.d.CCC2 = 12;
+  drill::DrawChevrons(f.d);
+  Segment(f, 840, 380, 1100, 460);
+  f.d.NAGASA = -1;
+  f.d.HONSU = 3;
+  f.d.CCC2 = 11;
+  drill::DrawEqualTicks(f.d);
+}
+
+// Through A and B, its parallel and its perpendicular through C, and a circle through A, B.
+void ConstructionLines(FigureFixture& f) {
+  GeometryFrame(f);
+  SetPoints(f.d, {900, 300, 1000, 400});
+  f.d.CCC2 = 14;
+  drill::DrawLineThroughPoints(f.d);
+  f.d.CX = 900;
+  f.d.CY = 200;
+  f.d.CCC2 = 12;
+  drill::DrawParallelLine(f.d);
+  f.d.CX = 992;
+  f.d.CY = 336;
+  f.d.CCC2 = 11;
+  drill::DrawPerpendicularLine(f.d);
+  f.d.DD = 50;
+  f.d.CCC2 = 13;
+  drill::DrawCircleThroughPoints(f.d);
+}
+
+void AngleAt(FigureFixture& f, float x0, float y0, float x1, float y1, float x2, float y2, float honsu) {
+  SetAngle(f.d, x0, y0, x1, y1, x2, y2);
+  f.screen.LINE(x0, y0, x1, y1, 7);
+  f.screen.LINE(x0, y0, x2, y2, 7);
+  f.d.NAGASA = 20;
+  f.d.HONSU = honsu;
+  drill::DrawAngleArc(f.d);
+}
+
+// Rays right then up (the quarter between them), up then right (three quarters), a sector,
+// a right-angle mark on a sloping line, and the dotted arch on both sides of one segment.
+void AngleMarks(FigureFixture& f) {
+  GeometryFrame(f);
+  f.d.CCC2 = 15;
+  f.d.CCC3 = 11;
+  AngleAt(f, 840, 240, 920, 240, 840, 170, 2);
+  AngleAt(f, 1000, 240, 1000, 170, 1080, 240, 1);
+  f.d.CCC3 = 4;
+  AngleAt(f, 860, 370, 960, 370, 810, 310, 0);
+  Segment(f, 1060, 360, 1170, 250);
+  f.d.CX = 1060;
+  f.d.CY = 250;
+  f.d.ITI = 1;
+  f.d.NAGASA = 12;
+  f.d.CCC2 = 14;
+  drill::DrawRightAngleMark(f.d);
+  f.screen.LINE(f.d.CX, f.d.CY, f.d.EX, f.d.EY, 7);
+  f.screen.LINE(960, 460, 1120, 460, 7);
+  for (float houkou : {0.0f, 1.0f}) {
+    f.d.ZX0 = 960;
+    f.d.ZY0 = 460;
+    f.d.ZX1 = 1120;
+    f.d.ZY1 = 460;
+    f.d.TAKASA = 2;
+    f.d.HABA = 6;
+    f.d.HOUKOU = houkou;
+    f.d.CCC2 = houkou > 0 ? 10 : 14;
+    drill::DrawDottedArch(f.d);
+  }
+}
+
+// A triangle with its vertices named, the foot of the altitude from C with its right-angle
+// mark, the bisector at A with its name, and where the two cross, named away from C.
+void ConstructionPoints(FigureFixture& f) {
+  GeometryFrame(f);
+  const float ax = 860, ay = 480, bx = 1130, by = 480, cx = 1000, cy = 220;
+  f.screen.CONNECT({{ax, ay}, {bx, by}, {cx, cy}, {ax, ay}}, 7);
+  f.d.CX = cx;
+  f.d.CY = cy;
+  Segment(f, ax, ay, bx, by);
+  drill::FootOfPerpendicular(f.d);
+  f.screen.LINE(cx, cy, f.d.EX, f.d.EY, 14);
+  f.d.ITI = 2;
+  f.d.NAGASA = 12;
+  f.d.CCC2 = 14;
+  drill::DrawRightAngleMark(f.d);
+  const struct {
+    float x, y, iti;
+    const char* name;
+  } vertices[] = {{ax, ay, 3, "A"}, {bx, by, 0, "B"}, {cx, cy, 1, "C"}};
+  f.d.CCC1 = 15;
+  f.d.YITI = 0;
+  for (const auto& v : vertices) {
+    f.d.X = v.x;
+    f.d.Y = v.y;
+    f.d.ITI = v.iti;
+    f.d.AA_s = v.name;
+    drill::LabelBesidePoint(f.d);
+  }
+  SetAngle(f.d, ax, ay, bx, by, cx, cy);
+  f.d.ITI = 0;
+  f.d.NAGASA = 200;
+  drill::BisectorPoint(f.d);
+  f.screen.LINE(ax, ay, f.d.AX, f.d.AY, 12);
+  f.d.NAGASA = 48;
+  f.d.XITI = 8;
+  f.d.YITI = -4;
+  f.d.AA_s = "θ"_sj;
+  f.d.CCC1 = 12;
+  drill::LabelOnBisector(f.d);
+  f.d.BX = ax;  // the bisector (A is now its far point) against the altitude
+  f.d.BY = ay;
+  f.d.DX = f.d.EX;
+  f.d.DY = f.d.EY;
+  drill::IntersectLines(f.d);
+  f.screen.CIRCLE(f.d.AX2, f.d.AY2, 3, 13, 1, 0, 1, 13);
+  f.d.ZX0 = f.d.AX2;
+  f.d.ZY0 = f.d.AY2;
+  f.d.ZX1 = cx;
+  f.d.ZY1 = cy;
+  f.d.NAGASA = 20;
+  f.d.AA_s = "P";
+  f.d.CCC1 = 13;
+  drill::LabelOppositePoint(f.d);
+}
+
 const Picture kPictures[] = {
     {"grid", Grid, {{800, 300, 3}, {700, 340, 3}, {720, 190, 10}, {640, 181, 10}, {640, 185, 0}}},
     {"grid_plots", GridPlots, {{800, 340, 15}, {842, 386, 12}, {840, 328, 15}, {880, 180, 15}}},
     {"point_entry", PointEntry, {{832, 324, 15}, {752, 276, 15}, {880, 372, 15}, {800, 350, 3}}},
     {"dot_lines", DotLines, {{800, 324, 14}, {864, 292, 14}, {656, 396, 14}, {704, 300, 15}, {800, 404, 11}}},
+    {"geometry_marks", GeometryMarks, {{800, 300, 7}, {900, 200, 14}, {978, 300, 12}, {970, 420, 11}, {1000, 350, 0}}},
+    {"construction_lines", ConstructionLines, {{950, 350, 14}, {1000, 300, 12}, {1100, 228, 11}, {1071, 315, 13}}},
+    {"angle_marks", AngleMarks,
+     {{854, 226, 11}, {826, 254, 0}, {986, 254, 11}, {1014, 226, 0}, {865, 361, 4}, {1040, 428, 14}, {1040, 492, 10}}},
+    {"construction_points", ConstructionPoints, {{1001, 481, 15}, {1000, 300, 14}, {1000, 396, 13}}},
 };
 
 std::filesystem::path GalleryDir() {
