@@ -89,6 +89,13 @@ float VAL(std::string_view s) {
 
 float INT(float v) { return std::floor(v); }
 
+int32_t ToInt32(float v) {
+  const double whole = std::round(static_cast<double>(v));
+  // Written so that a NaN fails too.
+  if (!(whole >= INT32_MIN && whole <= INT32_MAX)) throw RuntimeError("number out of the whole-number range");
+  return static_cast<int32_t>(whole);
+}
+
 float POWER(float base, float exponent) { return CALC_CHECK(std::pow(base, exponent)); }
 
 float ATN(float v) { return CALC_CHECK(std::atan(v)); }

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers and text: STR4$/STR8$, VAL, INT and the other numeric helpers of the drills.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string STR8_s(double v);
 float VAL(std::string_view s);
 // Largest whole number not above v.
 float INT(float v);
+// A single as a 32-bit signed integer, rounded to the nearest whole number (halves away from
+// zero): a NaN or a value outside -2147483648..2147483647 is a RuntimeError, never a wrapped
+// or undefined result.
+int32_t ToInt32(float v);
 float POWER(float base, float exponent);  // checked: a NaN or infinite result is a RuntimeError
 float ATN(float v);  // checked the same way, like the three below
 float SQR(float v);  // square root: a negative v is a RuntimeError

@@ -124,6 +124,17 @@ TEST(Arithmetic, IntIsTheFloor) {
   for (const auto& [v, want] : cases) EXPECT_EQ(INT(v), want) << v;
 }
 
+TEST(Arithmetic, ToInt32RoundsAndRefusesWhatDoesNotFit) {
+  const std::pair<float, int32_t> cases[] = {
+      {72, 72}, {-72, -72}, {2.5f, 3}, {-2.5f, -3}, {2.4f, 2}, {-2147483648.0f, INT32_MIN},
+      {2147483520.0f, 2147483520},  // the largest single below 2^31
+  };
+  for (const auto& [v, want] : cases) EXPECT_EQ(ToInt32(v), want) << v;
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float v : {2147483648.0f, -2147483904.0f, 1e30f, inf, -inf, std::nanf("")})
+    EXPECT_THROW(ToInt32(v), RuntimeError) << v;
+}
+
 TEST(Arithmetic, PowerRootAndAnglesAreChecked) {
   EXPECT_EQ(POWER(2, 10), 1024);
   EXPECT_EQ(POWER(2, -1), 0.5f);
