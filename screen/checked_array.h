@@ -12,6 +12,8 @@ namespace scr {
 
 inline int ArrayIndex(double i) {
   if (!std::isfinite(i)) throw RuntimeError("array index is not a number");
+  // lround gives no usable value for a far index (1E+30 came back as 0, a valid index).
+  if (std::fabs(i) >= 1e9) throw RuntimeError("array index out of range");
   return static_cast<int>(std::lround(i));
 }
 
