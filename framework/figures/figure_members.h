@@ -44,6 +44,10 @@ struct FigureMembers {
   float HOUKOU = 0, TAKASA = 0, D1 = 0, D2 = 0;  // the dotted arch: side, height, parameter range
   float A1 = 0, B1 = 0, A2 = 0, B2 = 0;  // slopes and intercepts of two lines that may cross
   float KOUTEN = 0;                      // 1 when they cross, 0 when their slopes are equal
+
+  // Divisor pairs: the number whose divisors are sought is DY (the y of point D above); the
+  // table's top-left corner and the factor of its second column.
+  float XKUMI = 0, YKUMI = 0, WA = 0;
 };
 
 }  // namespace drill

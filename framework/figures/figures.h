@@ -1,6 +1,7 @@
 #pragma once
-// Figure and graph routines: a coordinate grid with plots, point entry and dotted lines, and
-// geometry figures: marks, construction lines, angles and construction points.
+// Figure and graph routines: a coordinate grid with plots, point entry and dotted lines;
+// geometry figures: marks, construction lines, angles and construction points; sign and
+// bracket rewriting of terms, divisor pairs with their table.
 // No drill calls them yet; a problem block sets the input members (figure_members.h and
 // the shared ones in drill.h), calls the routine and reads the results from the members.
 namespace drill {
@@ -49,5 +50,16 @@ void BisectorPoint(Drill& d);        // NAGASA along the bisector at (ZX0, ZY0) 
 void LabelOppositePoint(Drill& d);   // AA_s NAGASA from (ZX0, ZY0) away from (ZX1, ZY1)
 void LabelBesidePoint(Drill& d);     // AA_s beside the point (X, Y), side ITI
 void LabelOnBisector(Drill& d);      // AA_s NAGASA along the bisector, shifted XITI, YITI
+
+// Signed terms in A_s rewritten in place.
+void RemovePlusSigns(Drill& d);         // every "+" deleted (TA1: where the last one stood)
+void RemoveParentheses(Drill& d);       // every "(" and then every ")" deleted
+void ParenthesizeIfNegative(Drill& d);  // "(" A_s ")" when A_s holds a "-" (TA1: its position)
+void RemoveParensAndPlus(Drill& d);     // "(", ")" and "+" deleted (TA1, TA2, TA3)
+void FlipLeadingSign(Drill& d);         // "-3" <-> "+3"; "3" -> "-3"
+
+// Divisor pairs of DY and a table of them.
+void FindDivisorPairs(Drill& d);      // DY -> X(k), Y(k) for k < P; KOSUU pairs a <= b
+void DrawDivisorPairTable(Drill& d);  // at (XKUMI, YKUMI): X$(1), X$(2), rows RAB$(k) "と" RABM$(k)
 
 }  // namespace drill
