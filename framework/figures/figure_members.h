@@ -48,6 +48,16 @@ struct FigureMembers {
   // Divisor pairs: the number whose divisors are sought is DY (the y of point D above); the
   // table's top-left corner and the factor of its second column.
   float XKUMI = 0, YKUMI = 0, WA = 0;
+
+  // Signed fraction and underlined text: the sign taken off, and the underline's pen and cells.
+  std::string TAFUGOU_s;
+  float FUGOU = 0;
+  float R1X = 0, R1Y = 0, R1N = 0;
+
+  // Square-root simplifier: coefficient, number under the root (left, and as passed in), trial
+  // factor, and its texts; RAB_s and RABM_s are not the string arrays RAB_sa and RABM_sa.
+  float R1A = 0, R1B = 0, R1B1 = 0, R1I = 0;
+  std::string R1A1_s, RAB_s, RABM_s, R1B_s;
 };
 
 }  // namespace drill

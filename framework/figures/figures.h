@@ -1,7 +1,7 @@
 #pragma once
 // Figure and graph routines: a coordinate grid with plots, point entry and dotted lines;
-// geometry figures: marks, construction lines, angles and construction points; sign and
-// bracket rewriting of terms, divisor pairs with their table.
+// geometry figures: marks, construction lines, angles and construction points; string,
+// divisor and square-root routines; an older fraction drawer.
 // No drill calls them yet; a problem block sets the input members (figure_members.h and
 // the shared ones in drill.h), calls the routine and reads the results from the members.
 namespace drill {
@@ -61,5 +61,12 @@ void FlipLeadingSign(Drill& d);         // "-3" <-> "+3"; "3" -> "-3"
 // Divisor pairs of DY and a table of them.
 void FindDivisorPairs(Drill& d);      // DY -> X(k), Y(k) for k < P; KOSUU pairs a <= b
 void DrawDivisorPairTable(Drill& d);  // at (XKUMI, YKUMI): X$(1), X$(2), rows RAB$(k) "と" RABM$(k)
+
+// Texts drawn with DrawPlainText at (X, Y) in CCC1.
+void DrawSignedFraction(Drill& d);  // A_s "-12/5": sign, then a stacked fraction; leaves X, XT
+void DrawUnderlinedText(Drill& d);  // "Ｑ" and A_s, underlined to XT
+
+// R1B -> R1A √R1B and its expression strings RAB_s, RABM_s, R1B_s.
+void SimplifySquareRoot(Drill& d);
 
 }  // namespace drill
