@@ -1,7 +1,7 @@
 #pragma once
 // Figure and graph routines: a coordinate grid with plots, point entry and dotted lines;
 // geometry figures: marks, construction lines, angles and construction points; string,
-// divisor and square-root routines; an older fraction drawer.
+// divisor and square-root routines; an older fraction drawer and a key prompt.
 // No drill calls them yet; a problem block sets the input members (figure_members.h and
 // the shared ones in drill.h), calls the routine and reads the results from the members.
 namespace drill {
@@ -68,5 +68,8 @@ void DrawUnderlinedText(Drill& d);  // "Ｑ" and A_s, underlined to XT
 
 // R1B -> R1A √R1B and its expression strings RAB_s, RABM_s, R1B_s.
 void SimplifySquareRoot(Drill& d);
+
+// A prompt box that waits for any key (into I_s) and is cleared.
+void WaitAnyKeyBox(Drill& d);
 
 }  // namespace drill
