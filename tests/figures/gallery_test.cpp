@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/display/display.h"
 #include "screen/cp932.h"
+#include "screen/numtext.h"
 #include "tests/figures/geometry_fixture.h"
 
 namespace {
@@ -245,6 +247,79 @@ void ConstructionPoints(FigureFixture& f) {
   drill::LabelOppositePoint(f.d);
 }
 
+// The pairs of 12 in a table marked against a difference of 1 (WA -1, target X(1) = 1).
+void DivisorTable(FigureFixture& f) {
+  f.d.DY = 12;
+  drill::FindDivisorPairs(f.d);
+  for (int k = 1; k <= f.d.KOSUU; ++k) {
+    f.d.RAB_sa(k) = scr::STR4_s(f.d.X_a(k)).substr(1);  // without the sign's blank
+    f.d.RABM_sa(k) = scr::STR4_s(f.d.Y_a(k)).substr(1);
+  }
+  f.d.XKUMI = 100;
+  f.d.YKUMI = 100;
+  f.d.X_sa(1) = "かけて12"_sj;
+  f.d.X_sa(2) = "差が1"_sj;
+  f.d.WA = -1;
+  drill::DrawDivisorPairTable(f.d);
+}
+
+void DrawAt(FigureFixture& f, void (*routine)(drill::Drill&), const std::string& text, float x, float y) {
+  f.d.A_s = text;
+  f.d.X = x;
+  f.d.Y = y;
+  routine(f.d);
+}
+
+// Signed fractions (a sign, a longer denominator, a denominator 1) and underlined texts.
+void SignedFraction(FigureFixture& f) {
+  f.d.CCC1 = 15;
+  DrawAt(f, drill::DrawSignedFraction, "-12/5", 100, 200);
+  DrawAt(f, drill::DrawSignedFraction, "=3/45", 300, 200);
+  DrawAt(f, drill::DrawSignedFraction, "7/1", 500, 200);
+  f.d.CCC1 = 14;
+  DrawAt(f, drill::DrawUnderlinedText, "AB", 100, 300);
+  DrawAt(f, drill::DrawUnderlinedText, "分数"_sj, 300, 300);
+}
+
+// The box as it stands while the routine waits (no key comes).
+void PromptBox(FigureFixture& f) { f.RunOnKeys(drill::WaitAnyKeyBox, ""); }
+
+// Rewritten terms and simplified roots, each as "before" and "after" expressions in a row.
+void Strings(FigureFixture& f) {
+  struct Rewrite {
+    void (*routine)(drill::Drill&);
+    const char* term;
+  };
+  const Rewrite rewrites[] = {
+      {drill::RemovePlusSigns, "a+b+c"},        {drill::RemoveParentheses, "(x)-(y)"},
+      {drill::ParenthesizeIfNegative, "-2"},    {drill::RemoveParensAndPlus, "+(2)+(-3)"},
+      {drill::FlipLeadingSign, "-3"},
+  };
+  float y = 100;
+  const auto row = [&f, &y](const std::string& before, std::string after) {
+    f.d.CCC1 = 15;
+    f.d.X = 100;
+    f.d.Y = y;
+    f.d.AA_s = before;
+    drill::DrawExpression(f.d);
+    f.d.CCC1 = 14;
+    f.d.X = 400;
+    f.d.AA_s = after;
+    drill::DrawExpression(f.d);
+    y += 40;
+  };
+  for (const Rewrite& r : rewrites) {
+    f.d.A_s = r.term;
+    r.routine(f.d);
+    row(r.term, f.d.A_s);
+  }
+  for (float n : {72.0f, 4.0f, 7.0f, 10201.0f}) {
+    f.d.R1B = n;
+    drill::SimplifySquareRoot(f.d);
+    row("!" + scr::STR4_s(f.d.R1B1).substr(1) + "ﾝ"_sj, f.d.RABM_s + f.d.RAB_s);
+  }
+}
+
 const Picture kPictures[] = {
     {"grid", Grid, {{800, 300, 3}, {700, 340, 3}, {720, 190, 10}, {640, 181, 10}, {640, 185, 0}}},
     {"grid_plots", GridPlots, {{800, 340, 15}, {842, 386, 12}, {840, 328, 15}, {880, 180, 15}}},
@@ -255,6 +330,10 @@ const Picture kPictures[] = {
     {"angle_marks", AngleMarks,
      {{854, 226, 11}, {826, 254, 0}, {986, 254, 11}, {1014, 226, 0}, {865, 361, 4}, {1040, 428, 14}, {1040, 492, 10}}},
     {"construction_points", ConstructionPoints, {{1001, 481, 15}, {1000, 300, 14}, {1000, 396, 13}}},
+    {"divisor_table", DivisorTable, {{101, 101, 2}, {291, 101, 2}, {101, 120, 4}, {100, 130, 15}, {101, 170, 4}, {101, 173, 0}}},
+    {"signed_fraction", SignedFraction, {{108, 316, 14}, {148, 316, 14}, {149, 316, 0}, {348, 316, 14}, {349, 316, 0}}},
+    {"prompt_box", PromptBox, {{200, 640, 4}, {96, 660, 13}, {400, 660, 13}, {95, 660, 0}}},
+    {"strings", Strings, {{420, 295, 14}, {500, 295, 14}, {420, 294, 0}}},
 };
 
 std::filesystem::path GalleryDir() {
