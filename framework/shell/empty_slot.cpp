@@ -37,4 +37,11 @@ SlotTable EmptySlotTable(int first) {
   return table;
 }
 
+SlotTable ProblemSlotTable(std::initializer_list<Slot> problems) {
+  SlotTable table = EmptySlotTable(static_cast<int>(problems.size()) + 1);
+  int k = 0;
+  for (const Slot& problem : problems) table.slot[++k] = problem;
+  return table;
+}
+
 }  // namespace drill

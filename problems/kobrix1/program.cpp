@@ -1,7 +1,5 @@
 #include "problems/kobrix1/program.h"
 
-#include <utility>
-
 #include "framework/shell/empty_slot.h"
 #include "problems/kobrix1/members.h"
 #include "problems/kobrix1/problems_15_to_20.h"
@@ -10,37 +8,30 @@
 namespace kobrix1 {
 namespace {
 
-// One row per slot: start entry, hint, step and answer hook. Slots not listed keep the
-// framework's empty stubs; slots 21 to 24 stay empty.
-drill::SlotTable MakeSlots() {
-  const std::pair<int, drill::Slot> kRows[] = {
-      {1, {Problem01, Problem01Hint, Problem01Step, Problem01Answer}},
-      {2, {Problem02, Problem02Hint, Problem02Step, Problem02Answer}},
-      {3, {Problem03, Problem03Hint, Problem03Step, Problem03Answer}},
-      {4, {Problem04, Problem04Hint, Problem04Step, Problem04Answer}},
-      {5, {Problem05, Problem05Hint, Problem05Step, Problem05Answer}},
-      {6, {Problem06, Problem06Hint, Problem06Step, Problem06Answer}},
-      {7, {Problem07, Problem07Hint, Problem07Step, Problem07Answer}},
-      {8, {Problem08, Problem08Hint, Problem08Step, Problem08Answer}},
-      {9, {Problem09, Problem09Hint, Problem09Step, Problem09Answer}},
-      {10, {Problem10, Problem10Hint, Problem10Step, Problem10Answer}},
-      {11, {Problem11, Problem11Hint, Problem11Step, Problem11Answer}},
-      {12, {Problem12, Problem12Hint, Problem12Step, Problem12Answer}},
-      {13, {Problem13, Problem13Hint, Problem13Step, Problem13Answer}},
-      {14, {Problem14, Problem14Hint, Problem14Step, Problem14Answer}},
-      {15, {Problem15, Problem15Hint, Problem15Step, Problem15Answer}},
-      {16, {Problem16, Problem16Hint, Problem16Step, Problem16Answer}},
-      {17, {Problem17, Problem17Hint, Problem17Step, Problem17Answer}},
-      {18, {Problem18, Problem18Hint, Problem18Step, Problem18Answer}},
-      {19, {Problem19, Problem19Hint, Problem19Step, Problem19Answer}},
-      {20, {Problem20, Problem20Hint, Problem20Step, Problem20Answer}},
-  };
-  drill::SlotTable table = drill::EmptySlotTable(21);
-  for (const auto& [slot, entries] : kRows) table.slot[slot] = entries;
-  return table;
-}
-
-const drill::SlotTable kSlots = MakeSlots();
+// Slot k holds problem k: its start entry, hint, step and answer hook. The slots after the
+// last problem are the framework's empty stubs.
+const drill::SlotTable kSlots = drill::ProblemSlotTable({
+    {Problem01, Problem01Hint, Problem01Step, Problem01Answer},
+    {Problem02, Problem02Hint, Problem02Step, Problem02Answer},
+    {Problem03, Problem03Hint, Problem03Step, Problem03Answer},
+    {Problem04, Problem04Hint, Problem04Step, Problem04Answer},
+    {Problem05, Problem05Hint, Problem05Step, Problem05Answer},
+    {Problem06, Problem06Hint, Problem06Step, Problem06Answer},
+    {Problem07, Problem07Hint, Problem07Step, Problem07Answer},
+    {Problem08, Problem08Hint, Problem08Step, Problem08Answer},
+    {Problem09, Problem09Hint, Problem09Step, Problem09Answer},
+    {Problem10, Problem10Hint, Problem10Step, Problem10Answer},
+    {Problem11, Problem11Hint, Problem11Step, Problem11Answer},
+    {Problem12, Problem12Hint, Problem12Step, Problem12Answer},
+    {Problem13, Problem13Hint, Problem13Step, Problem13Answer},
+    {Problem14, Problem14Hint, Problem14Step, Problem14Answer},
+    {Problem15, Problem15Hint, Problem15Step, Problem15Answer},
+    {Problem16, Problem16Hint, Problem16Step, Problem16Answer},
+    {Problem17, Problem17Hint, Problem17Step, Problem17Answer},
+    {Problem18, Problem18Hint, Problem18Step, Problem18Answer},
+    {Problem19, Problem19Hint, Problem19Step, Problem19Answer},
+    {Problem20, Problem20Hint, Problem20Step, Problem20Answer},
+});
 
 const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", 20, &kSlots, drill::MakeMembers<Members>};
 

@@ -8,6 +8,7 @@
 #include "framework/problem/problem_start.h"
 #include "framework/problem/program_members.h"
 #include "framework/problem/rule_panel.h"
+#include "framework/shell/empty_slot.h"
 #include "framework/shell/shell.h"
 #include "screen/cp932.h"
 #include "tests/support/drill_fixture.h"
@@ -124,6 +125,27 @@ TEST(ProgramMembers, MadeOnFirstUseAndRefusedForAnotherProgram) {
   EXPECT_THROW(drill::MembersOf<OtherSet>(f.d), std::logic_error);
   f.d.program.reset(drill::MakeMembers<OtherSet>());
   EXPECT_NO_THROW(drill::MembersOf<OtherSet>(f.d));
+}
+
+}  // namespace
+
+namespace {
+
+drill::Next FirstStart(drill::Drill&) { return drill::Goto(drill::AttemptLoop); }
+drill::Next SecondStart(drill::Drill&) { return drill::Goto(drill::FinishProblem); }
+void NoHook(drill::Drill&) {}
+
+TEST(ProblemSlots, ProblemsFillTheFirstSlotsAndEmptyStubsTheRest) {
+  const drill::SlotTable table = drill::ProblemSlotTable(
+      {{FirstStart, NoHook, NoHook, NoHook}, {SecondStart, NoHook, NoHook, NoHook}});
+  EXPECT_EQ(table.slot[1].start, FirstStart);
+  EXPECT_EQ(table.slot[2].start, SecondStart);
+  DrillFixture f;
+  for (int k = 3; k <= 24; ++k) {
+    ASSERT_NE(table.slot[k].start, nullptr) << k;
+    EXPECT_EQ(table.slot[k].start(f.d).entry, drill::TitleMenu) << k;
+    EXPECT_EQ(f.d.IM, k);
+  }
 }
 
 }  // namespace
