@@ -51,6 +51,8 @@ void DrawAt(Drill& d, float x, float y, float colour, const std::string& text) {
 
 void DrawInstruction(Drill& d, const std::string& text) { DrawAt(d, 64, 72, 15, text); }
 
+void DrawQuestion(Drill& d, const std::string& text) { DrawAt(d, d.X_a(31), d.Y_a(31), 15, text); }
+
 void SetAnswerSlots(Drill& d, const std::string& label, const std::string& after,
                     const std::string& after_second) {
   d.KOTAE_SU = 1;

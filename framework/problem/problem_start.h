@@ -34,6 +34,9 @@ void DrawAt(Drill& d, float x, float y, float colour, const std::string& text);
 // The instruction at (64, 72) in colour 15.
 void DrawInstruction(Drill& d, const std::string& text);
 
+// The question line at (X(31), Y(31)) in colour 15.
+void DrawQuestion(Drill& d, const std::string& text);
+
 // One answer field: KOTAE_SU = KOTAE_SU1 = 1, TANI$(0) = label, TANI$(1) = after,
 // TANI$(2) = after_second, TANI$(3) = TANI$(4) = " 　".
 void SetAnswerSlots(Drill& d, const std::string& label, const std::string& after,

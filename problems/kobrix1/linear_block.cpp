@@ -19,8 +19,6 @@ void StoreAnswerWithMk(Drill& d, const std::string& expected) {
   d.TKAI1_s = "mk" + d.TKAI_sa(1, 2);
 }
 
-void DrawQuestion(Drill& d, const std::string& text) { DrawAt(d, d.X_a(31), d.Y_a(31), 15, text); }
-
 void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text) {
   DrawAt(d, d.X_a(31) + 16, y, colour, text);
 }

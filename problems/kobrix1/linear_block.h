@@ -13,6 +13,7 @@ namespace kobrix1 {
 
 using drill::DrawAt;
 using drill::DrawInstruction;
+using drill::DrawQuestion;
 using drill::Drill;
 using drill::Next;
 using drill::SetAnswerSlots;
@@ -33,8 +34,6 @@ Next CloseKobrix1Problem(Drill& d, const std::string& guidance);
 // TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = "mk" + TKAI$(1,2).
 void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
-// The question at (X(31), Y(31)) in colour 15.
-void DrawQuestion(Drill& d, const std::string& text);
 // A worked line one cell right of the question (x X(31) + 16) on the row y.
 void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text);
 // The step in colour 15 on Y(32), the result in colour 13 on Y(33).

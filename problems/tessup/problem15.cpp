@@ -54,13 +54,12 @@ void DrawRelations(Drill& d) {
   }
 }
 
-void DrawQuestion(Drill& d) {
+void DrawPage(Drill& d) {
   DrawAt(d, 64, 72, 11, "答えをノートに書きなさい。"_sj);
   DrawAt(d, 64, 99, 15,
          "鉛筆1本の値段が"_sj + d.F_sa(1) + "円、ノート1冊の値段が"_sj + d.F_sa(2) + "円のとき、"_sj);
   DrawAt(d, 64, 126, 15, "次の式はどんなことを表していますか。"_sj);
-  DrawAt(d, d.X_a(31), d.Y_a(31), 15,
-         "① "_sj + d.T_sa(1) + d.F_sa(1) + d.T_sa(11) + d.T_sa(2) + d.F_sa(2));
+  drill::DrawQuestion(d, "① "_sj + d.T_sa(1) + d.F_sa(1) + d.T_sa(11) + d.T_sa(2) + d.F_sa(2));
   DrawAt(d, d.X_a(33), d.Y_a(31), 15,
          "② "_sj + d.T_sa(21) + d.F_sa(1) + "+" + d.T_sa(22) + d.F_sa(2) + d.T_sa(31) + d.T_sa(23));
 }
@@ -76,7 +75,7 @@ Next Problem15(Drill& d) {
   d.F_sa(2) = d.P == 1 ? "b" : "y";
   DrawRelations(d);
   LayOutGrid(d, kSpread, 36, 38);
-  DrawQuestion(d);
+  DrawPage(d);
   SetBlankAnswerLabels(d);
   // No typed meaning is stored: "1" is the answer, SKAI$ stays empty and matches nothing.
   for (int k = 1; k <= 4; ++k) d.TKAI_sa(k, 1) = d.TKAI_sa(k, 2) = "";

@@ -27,9 +27,8 @@ std::string SumHandedOver(Drill& d) {
 const WordProblem kProblem09{
     9, DrawHeightsAndChange, kSpread,
     [](Drill& d) {
-      DrawAt(d, d.X_a(31), d.Y_a(31), 15,
-             "① 兄の身長"_sj + d.F_sa(1) + "ｃｍは、弟の身長"_sj + d.F_sa(2) + "ｃｍより"_sj +
-                 d.T_sa(1) + "ｃｍ高い。"_sj);
+      drill::DrawQuestion(d, "① 兄の身長"_sj + d.F_sa(1) + "ｃｍは、弟の身長"_sj + d.F_sa(2) +
+                                 "ｃｍより"_sj + d.T_sa(1) + "ｃｍ高い。"_sj);
     },
     [](Drill& d) {
       StoreAnswers(d, HeightsEqual(d), HeightsDifference(d));

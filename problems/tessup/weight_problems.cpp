@@ -25,7 +25,7 @@ std::string LimitFirst(Drill& d) { return d.T_sa(3) + "]" + d.T_sa(1) + "+" + d.
 
 // The second line of the question stands two cells in and 27 px below the first, off the grid.
 void DrawTwoLineQuestion(Drill& d, const std::string& first, const std::string& second) {
-  DrawAt(d, d.X_a(31), d.Y_a(31), 15, first);
+  drill::DrawQuestion(d, first);
   DrawAt(d, d.X_a(31) + 32, d.Y_a(31) + 27, 15, second);
 }
 

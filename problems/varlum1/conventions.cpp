@@ -32,10 +32,6 @@ void DrawTwoLetters(Drill& d, float& first_pick, float& second_pick, std::string
   if (scr::ASC(first) > scr::ASC(second)) std::swap(first, second);
 }
 
-void DrawQuestion(Drill& d, const std::string& text) {
-  DrawAt(d, d.X_a(31), d.Y_a(31), 15, text);
-}
-
 void DrawWorkedAnswer(Drill& d, const std::string& text) {
   DrawAt(d, d.X_a(31) + 16, d.Y_a(33), 13, text);
 }

@@ -13,6 +13,7 @@ namespace varlum1 {
 
 using drill::DrawAt;
 using drill::DrawInstruction;
+using drill::DrawQuestion;
 using drill::OpenProblem;
 using drill::SetAnswerSlots;
 using drill::SetProblemGrid;
@@ -37,8 +38,6 @@ void SetLetterTable(drill::Drill& d);
 void DrawTwoLetters(drill::Drill& d, float& first_pick, float& second_pick, std::string& first,
                     std::string& second);
 
-// The question line at (X(31), Y(31)) in colour 15.
-void DrawQuestion(drill::Drill& d, const std::string& text);
 // The worked answer at (X(31) + 16, Y(33)), two rows below the question, in colour 13.
 void DrawWorkedAnswer(drill::Drill& d, const std::string& text);
 

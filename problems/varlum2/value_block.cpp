@@ -30,7 +30,7 @@ std::string Condition(Drill& d, int s) { return d.F_sa(s + 1) + "=" + d.T_sa(s +
 void ShowValueQuestion(Drill& d, const ValueQuestion& q) {
   DrawInstruction(d, q.instruction);
   DrawAt(d, 64, 108, 15, q.item + "　"_sj + q.condition);
-  DrawAt(d, d.X_a(31), d.Y_a(31), 15, q.item + " " + q.expression);
+  drill::DrawQuestion(d, q.item + " " + q.expression);
   SetAnswerSlots(d, " " + q.item + " ", "　　"_sj, "  ");
 }
 
