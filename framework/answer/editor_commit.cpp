@@ -3,7 +3,7 @@
 // part is marked with a circle or a cross. After the last part the parts are joined.
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

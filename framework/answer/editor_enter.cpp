@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "screen/keys.h"
 
 namespace drill {

@@ -2,7 +2,7 @@
 // appended to AINP_s as typed.
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

@@ -2,7 +2,7 @@
 // so however many keys are typed no call depth builds up; the editor is left by a return
 // (Enter on the last part, Ctrl+L) or by AnswerOverflow thrown from the key loop.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

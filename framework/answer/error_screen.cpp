@@ -1,8 +1,8 @@
 // Where every runtime error ends: a cleared screen with one message, until the learner
 // closes the window.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "screen/cp932.h"
 
 namespace drill {

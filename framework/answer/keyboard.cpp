@@ -6,7 +6,7 @@
 
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/keys.h"
 
 namespace drill {

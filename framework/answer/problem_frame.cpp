@@ -1,7 +1,7 @@
 // The frame every problem screen opens with: the work area below the header strip is
 // wiped, then the number badge and the question frame are drawn.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
 

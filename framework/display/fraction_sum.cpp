@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
 

@@ -3,7 +3,7 @@
 // n of its display string.
 #include "framework/display/char_walk.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

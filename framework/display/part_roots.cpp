@@ -5,7 +5,7 @@
 #include "framework/display/char_walk.h"
 #include "framework/display/display.h"
 #include "framework/display/markers.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

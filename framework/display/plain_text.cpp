@@ -6,7 +6,7 @@
 #include "framework/display/colour.h"
 #include "framework/display/display.h"
 #include "framework/display/root_signs.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

@@ -7,7 +7,7 @@
 
 #include "framework/display/colour.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

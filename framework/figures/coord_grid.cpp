@@ -7,7 +7,7 @@
 #include "framework/display/display.h"
 #include "framework/figures/figures.h"
 #include "framework/figures/graph_units.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

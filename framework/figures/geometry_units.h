@@ -3,7 +3,7 @@
 // foot of a perpendicular, the point at a distance in a direction, and the count of marks.
 // Coordinates are screen pixels (y downward); every computed value goes through the runtime's
 // check, so an overflow from extreme coordinates is a runtime error.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/errors.h"
 #include "screen/numtext.h"
 

@@ -2,7 +2,7 @@
 // What the grid routines share: graph units to pixels in the current frame, and the label
 // that the line plots put above the higher end of their line.
 #include "framework/display/colour.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/errors.h"
 
 namespace drill {

@@ -2,7 +2,7 @@
 // before the call ends the wait at once: the keyboard is not flushed first.
 #include "framework/display/display.h"
 #include "framework/figures/figures.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/figures/figures.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

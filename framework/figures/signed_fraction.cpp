@@ -8,7 +8,7 @@
 #include "framework/display/display.h"
 #include "framework/figures/counted_loop.h"
 #include "framework/figures/figures.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {

@@ -6,7 +6,7 @@
 
 #include "framework/display/display.h"
 #include "framework/figures/figures.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/errors.h"
 #include "screen/numtext.h"

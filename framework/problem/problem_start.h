@@ -5,8 +5,8 @@
 // and answer slots that every start writes the same way.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace drill {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

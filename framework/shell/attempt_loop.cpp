@@ -2,8 +2,8 @@
 // problem's hooks shown by attempt and verdict.
 #include "framework/answer/answer.h"
 #include "framework/shell/attempt_plan.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 namespace {
@@ -23,24 +23,25 @@ Next EmptySlotStart(Drill& d) {
 void EmptySlotHook(Drill&) {}
 
 template <size_t... k>
-constexpr std::array<EntryFn, 25> EmptyStarts(std::index_sequence<k...>) {
+constexpr std::array<EntryFn, kSlotCount + 1> EmptyStarts(std::index_sequence<k...>) {
   return {EmptySlotStart<static_cast<int>(k)>...};
 }
 
 }  // namespace
 
 SlotTable EmptySlotTable(int first) {
-  static constexpr std::array<EntryFn, 25> kStarts = EmptyStarts(std::make_index_sequence<25>{});
+  static constexpr std::array<EntryFn, kSlotCount + 1> kStarts = EmptyStarts(std::make_index_sequence<kSlotCount + 1>{});
   SlotTable table;
-  for (int k = first < 1 ? 1 : first; k <= 24; ++k)
+  for (int k = first < 1 ? 1 : first; k <= kSlotCount; ++k)
     table.slot[k] = Slot{kStarts[k], EmptySlotHook, EmptySlotHook, EmptySlotHook};
   return table;
 }
 
-SlotTable ProblemSlotTable(std::initializer_list<Slot> problems) {
-  SlotTable table = EmptySlotTable(static_cast<int>(problems.size()) + 1);
-  int k = 0;
-  for (const Slot& problem : problems) table.slot[++k] = problem;
+SlotTable FillSlotTable(const Slot* problems, int count) {
+  if (count < 1 || count > kSlotCount) throw scr::RuntimeError("a program has 1 to 24 problems");
+  SlotTable table = EmptySlotTable(count + 1);
+  for (int k = 1; k <= count; ++k) table.slot[k] = problems[k - 1];
+  table.problems = count;
   return table;
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
 

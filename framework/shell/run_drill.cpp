@@ -2,8 +2,8 @@
 // so a learner can practise any number of problems and passes without the call stack
 // growing.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "screen/errors.h"
 
 namespace drill {

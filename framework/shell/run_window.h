@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 
 namespace drill {
 // Opens the window and runs the program in it; the exit status of the process. A start-up

@@ -1,7 +1,7 @@
 #pragma once
 // The drill shell: start-up, title menu, view mode, start number, practice screen, attempt
 // loop, problem end and menus, slot dispatch, marks and progress bar.
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 #include "screen/Screen.h"
 
 namespace drill {

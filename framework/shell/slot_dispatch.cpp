@@ -1,7 +1,7 @@
 // The dispatch through the slot table: start entries by a jump, hooks by a call.
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "screen/errors.h"
 #include "screen/numtext.h"
 

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
 
@@ -33,7 +33,7 @@ Next StartUp(Drill& d) {
   d.KAIY = kAnswerLineY;
   if (d.program_info != nullptr) {
     d.TITLE_s = scr::ToCp932(d.program_info->title_utf8);
-    d.SAIGO = static_cast<float>(d.program_info->saigo);
+    d.SAIGO = static_cast<float>(d.program_info->saigo());
   }
   DimensionArrays(d);
   return Goto(TitleMenu);

@@ -4,9 +4,9 @@
 
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
 #include "framework/shell/title_menu_text.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
 

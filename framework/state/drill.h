@@ -2,18 +2,19 @@
 // The drill state: every member that routines of more than one folder share, under the names
 // of the program text ("$" -> _s, array -> _a, string array -> _sa). Routines talk through
 // these members exactly as the program does: the caller assigns the inputs right before a
-// call and reads the results right after it. Members that one folder uses alone live in that
-// folder's own members struct (display_members.h, answer_members.h, keyboard_members.h,
-// shell_members.h, figure_members.h); Drill inherits them all, so every routine reaches every member by name.
-// If two folders turn out to need the same name, move it here: one name is one member.
+// call and reads the results right after it. Members that one folder uses alone are grouped
+// in a members struct of that folder's name beside this file (display_members.h,
+// answer_members.h, keyboard_members.h, shell_members.h, figure_members.h); Drill inherits
+// them all, so every routine reaches every member by name. If two folders turn out to need
+// the same name, move it here: one name is one member.
 #include <memory>
 #include <string>
 
-#include "framework/answer/answer_members.h"
-#include "framework/answer/keyboard_members.h"
-#include "framework/display/display_members.h"
-#include "framework/figures/figure_members.h"
-#include "framework/shell/shell_members.h"
+#include "framework/state/answer_members.h"
+#include "framework/state/display_members.h"
+#include "framework/state/figure_members.h"
+#include "framework/state/keyboard_members.h"
+#include "framework/state/shell_members.h"
 #include "screen/Screen.h"
 #include "screen/checked_array.h"
 

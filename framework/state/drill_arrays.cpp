@@ -1,4 +1,4 @@
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace drill {
 

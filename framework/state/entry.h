@@ -32,20 +32,25 @@ struct Slot {
   HookFn answer = nullptr;
 };
 
-// Slots 1 to 24; index 0 is unused. Slots SAIGO+1 to 23 hold the problem set's empty stubs,
-// slot 24 the shell's own.
+inline constexpr int kSlotCount = 24;
+
+// Slots 1 to 24; index 0 is unused. A program's problems fill slots 1 to `problems`, and
+// every slot after them is an empty stub (drill::ProblemSlotTable).
 struct SlotTable {
-  std::array<Slot, 25> slot{};
+  std::array<Slot, kSlotCount + 1> slot{};
+  int problems = 0;
 };
 
-// What makes one program: its title, number of problems and slot table, and its own members.
+// What makes one program: its title, slot table and its own members. Its number of problems
+// is the length of its list in the slot table, never written beside it.
 struct ProgramInfo {
   const char* name;       // "varlum1"
   const char* title_utf8; // "Sorvin1"
-  int saigo;
   const SlotTable* slots;
   // Creates the problem set's own members (may be null when it has none).
   ProgramMembers* (*make_members)();
+
+  int saigo() const { return slots->problems; }
 };
 
 }  // namespace drill

@@ -4,7 +4,7 @@
 // alike; the form of the first term decides the coefficient of the second letter.
 #include <string>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

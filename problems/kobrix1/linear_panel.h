@@ -1,7 +1,7 @@
 #pragma once
 // The rule panels of the first hints: text only, from the origin (XI, YI), a colour-11 title
 // at (XI + 32, YI + 9) and rule lines from (XI + 48, YI + 45), 27 px apart.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

@@ -2,7 +2,7 @@
 // Members of the drill state that only the kobrix1 problems use. They live in the running
 // program's own members (Drill::program), created when the program starts.
 #include "framework/problem/program_members.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

@@ -4,8 +4,8 @@
 // and worked answer stand in one layout below the question.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace kobrix1 {
 

@@ -3,7 +3,7 @@
 // generator, which fills all sets of the group, and shows one of them.
 #include <initializer_list>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

@@ -6,7 +6,7 @@
 // drawn when it is added, negated when it is taken away); T(c+7), T(c+8) the result's
 // coefficient and constant. Every draw is a whole number from 2 to 10; l is raised by 1 when
 // drawn equal to k, so the letter terms never cancel, while nothing keeps the constants apart.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

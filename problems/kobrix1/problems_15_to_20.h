@@ -3,8 +3,8 @@
 // problem's start (entered by the shell's start dispatch; it returns where control goes on,
 // the attempt loop) and its hint, step and answer hooks (called by the attempt loop; they
 // return).
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace kobrix1 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The rule panel of problems 15 to 20: multiplying and dividing a letter expression by a
 // number, and in 19 and 20 the rule for dividing by a fraction.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

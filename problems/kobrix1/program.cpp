@@ -33,7 +33,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem20, Problem20Hint, Problem20Step, Problem20Answer},
 });
 
-const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", 20, &kSlots, drill::MakeMembers<Members>};
+const drill::ProgramInfo kProgram{"kobrix1", "Pendal1", &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

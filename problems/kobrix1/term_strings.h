@@ -6,7 +6,7 @@
 // count in II, as the starts do.
 #include <string>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix1 {
 

@@ -7,8 +7,8 @@
 // the result (as drawn for a sum, negated for a difference), T(c+7), T(c+8) the result.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "problems/kobrix1/pair_sets.h"
 
 namespace kobrix1 {

@@ -1,7 +1,7 @@
 #pragma once
 // What problems 8 to 10 share: m(pa + q) + n(ra + s) with the signs their draws give. Term i
 // of the numbers: T(1) m, T(2) p, T(3) q, T(4) n, T(5) r, T(6) s.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix2 {
 

@@ -2,7 +2,7 @@
 // The number generators of the twin problems: each start of either twin runs its pair's
 // generator whole (both number sets and the letters), so twins never pass numbers on.
 // Set 1 stands in T(1..), F$(1); set 2 in T(21..), F$(21).
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix2 {
 

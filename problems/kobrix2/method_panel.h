@@ -1,7 +1,7 @@
 #pragma once
 // The first hint of every kobrix2 problem: the rules for multiplying and dividing a letter
 // expression by a number.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix2 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The draws of different values that the generators of problems 3 to 7 make, and the rewrite
 // of a coefficient -1 before a letter.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix2 {
 

@@ -23,7 +23,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem10, DrawMethodPanel, Problem10Step, Problem10Answer},
 });
 
-const drill::ProgramInfo kProgram{"kobrix2", "Pendal2", 10, &kSlots, drill::MakeMembers<Members>};
+const drill::ProgramInfo kProgram{"kobrix2", "Pendal2", &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 // field with what it accepts, the guidance, and the worked lines below the exercise.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace kobrix2 {
 

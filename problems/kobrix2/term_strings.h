@@ -1,6 +1,6 @@
 #pragma once
 // The term strings of the bracket-product problems 8 to 10.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace kobrix2 {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace tessup {
 

@@ -27,7 +27,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem15, Problem15Hint, Problem15Step, Problem15Answer},
 });
 
-const drill::ProgramInfo kProgram{"tessup", "Mordane", 15, &kSlots,
+const drill::ProgramInfo kProgram{"tessup", "Mordane", &kSlots,
                                   drill::MakeMembers<Members>};
 
 }  // namespace

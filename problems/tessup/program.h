@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 
 namespace tessup {
 // The tessup drill: title, number of problems and slot table.

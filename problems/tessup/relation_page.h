@@ -1,7 +1,7 @@
 #pragma once
 // The relation page of problems 1 to 4: two different letters, six relations between them,
 // and four of the six dealt in random order into items ① to ④.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace tessup {
 

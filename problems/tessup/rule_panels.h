@@ -1,7 +1,7 @@
 #pragma once
 // The two first hints of tessup: the relation rules (problems 1 to 4 and 9 to 15) and the
 // names of the sides (problems 5 to 8). Text only, nothing cleared.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace tessup {
 

@@ -5,7 +5,7 @@
 //   relation B: T$(21) F$(21) T$(22) X$(7) T$(23)   (right side a number; shown as ③ and ④)
 #include <string>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace tessup {
 

@@ -2,7 +2,7 @@
 // The draws that twin problems share: both starts of a pair make the same draws in the same
 // order and each shows its own item of them. Each generator ends with NumbersToStrings and
 // the letter choice; a value drawn only for the twin is shown nowhere.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace tessup {
 

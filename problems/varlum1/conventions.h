@@ -6,8 +6,8 @@
 #include <string>
 
 #include "framework/problem/problem_start.h"
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace varlum1 {
 

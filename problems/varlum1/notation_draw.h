@@ -4,8 +4,8 @@
 // and one shape: frame, the draw, the question, the one accepted answer, the attempt loop.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace varlum1 {
 

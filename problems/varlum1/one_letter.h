@@ -3,8 +3,8 @@
 // 1. Both draw the letter the same way, each from four entries of its own.
 #include <string>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace varlum1 {
 

@@ -1,7 +1,7 @@
 // Problem 9: a letter divided by a number, L÷n, written as the fraction L over n. One n-th
 // times L (1/nL) is accepted too.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -2,7 +2,7 @@
 // fraction L1-L2 over n. One n-th times the bracket is accepted too. Answers are judged by
 // their typed text, so L1-L2/n typed on one line counts as the fraction.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -1,7 +1,7 @@
 // Problem 11: a product plus a quotient, L1×n+L2÷m, written by the notation rules as
 // n L1 + L2 over m. The fraction written as a coefficient (n L1 + 1/m L2) is accepted too.
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -1,6 +1,6 @@
 // Problem 12: a product in letter notation with one letter squared (n a^2 b x) written out
 // with "*", the squared letter as two equal factors.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/notation_draw.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

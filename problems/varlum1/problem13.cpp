@@ -1,5 +1,5 @@
 // Problem 13: a number times a bracket, n(a+L), written out with "*": n*(a+L).
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/notation_draw.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -1,5 +1,5 @@
 // Problem 14: a letter stacked over a number, written on one line with "/": L/n.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/notation_draw.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -1,6 +1,6 @@
 // Problem 15, the last of the set: n L1 + L2 over m, written out with "*" and "/":
 // n*L1+L2/m.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "problems/varlum1/notation_draw.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"

@@ -27,7 +27,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem15, Problem15Hint, Problem15Step, Problem15Answer},
 });
 
-const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", 15, &kSlots, drill::MakeMembers<Members>};
+const drill::ProgramInfo kProgram{"varlum1", "Sorvin1", &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

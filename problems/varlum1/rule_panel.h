@@ -1,6 +1,6 @@
 #pragma once
 // The notation rules for letter expressions: the first hint of problems 2 to 15.
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 
 namespace varlum1 {
 

@@ -2,8 +2,8 @@
 // Entries of the varlum2 problem slots: each problem's start (entered by the shell's start
 // dispatch; it returns where control continues, the attempt loop) and its hint, step and
 // answer hooks (called by the attempt loop; they return).
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 
 namespace varlum2 {
 

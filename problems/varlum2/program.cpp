@@ -29,7 +29,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem17, Problem17Hint, Problem17Step, Problem17Answer},
 });
 
-const drill::ProgramInfo kProgram{"varlum2", "Sorvin2", 17, &kSlots, drill::MakeMembers<Members>};
+const drill::ProgramInfo kProgram{"varlum2", "Sorvin2", &kSlots, drill::MakeMembers<Members>};
 
 }  // namespace
 

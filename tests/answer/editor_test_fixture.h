@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 #include "screen/cp932.h"
 #include "screen/errors.h"
-#include "tests/support/function_keys.h"
 #include "tests/support/drill_fixture.h"
+#include "tests/support/function_keys.h"
 
 namespace drilltest {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 #include "screen/errors.h"
 #include "tests/support/drill_fixture.h"
 

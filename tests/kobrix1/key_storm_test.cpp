@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Kobrix1KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  drilltest::ExpectKeyStormsPass(kobrix1::Program(), 1, kobrix1::Program().saigo);
+  drilltest::ExpectKeyStormsPass(kobrix1::Program(), 1, kobrix1::Program().saigo());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Kobrix2KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  drilltest::ExpectKeyStormsPass(kobrix2::Program(), 1, kobrix2::Program().saigo);
+  drilltest::ExpectKeyStormsPass(kobrix2::Program(), 1, kobrix2::Program().saigo());
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ TEST(Kobrix2Slots, TenProblemsThenEmptySlots) {
     slots.slot[k].answer(f.d);
     EXPECT_TRUE(f.trace.empty()) << "slot " << k << " draws nothing";
   }
-  EXPECT_EQ(kobrix2::Program().saigo, 10);
+  EXPECT_EQ(kobrix2::Program().saigo(), 10);
 }
 
 }  // namespace

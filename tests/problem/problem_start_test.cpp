@@ -135,9 +135,16 @@ drill::Next FirstStart(drill::Drill&) { return drill::Goto(drill::AttemptLoop); 
 drill::Next SecondStart(drill::Drill&) { return drill::Goto(drill::FinishProblem); }
 void NoHook(drill::Drill&) {}
 
+// Whether a list of n problems makes a slot table (a list too long for it must not compile).
+template <size_t n>
+constexpr bool MakesSlotTable = requires(const drill::Slot (&list)[n]) { drill::ProblemSlotTable(list); };
+static_assert(MakesSlotTable<1> && MakesSlotTable<24>);
+static_assert(!MakesSlotTable<25> && !MakesSlotTable<40>);
+
 TEST(ProblemSlots, ProblemsFillTheFirstSlotsAndEmptyStubsTheRest) {
   const drill::SlotTable table = drill::ProblemSlotTable(
       {{FirstStart, NoHook, NoHook, NoHook}, {SecondStart, NoHook, NoHook, NoHook}});
+  EXPECT_EQ(table.problems, 2);  // the count is the list's length
   EXPECT_EQ(table.slot[1].start, FirstStart);
   EXPECT_EQ(table.slot[2].start, SecondStart);
   DrillFixture f;
@@ -146,6 +153,19 @@ TEST(ProblemSlots, ProblemsFillTheFirstSlotsAndEmptyStubsTheRest) {
     EXPECT_EQ(table.slot[k].start(f.d).entry, drill::TitleMenu) << k;
     EXPECT_EQ(f.d.IM, k);
   }
+}
+
+TEST(ProblemSlots, TwentyFourProblemsFillEverySlotAndNoMoreAreTaken) {
+  drill::Slot list[24];
+  for (drill::Slot& s : list) s = {FirstStart, NoHook, NoHook, NoHook};
+  list[23].start = SecondStart;
+  const drill::SlotTable table = drill::ProblemSlotTable(list);
+  EXPECT_EQ(table.problems, 24);
+  EXPECT_EQ(table.slot[24].start, SecondStart);
+  // The routine under the list check refuses a count the table cannot hold.
+  drill::Slot more[25] = {};
+  EXPECT_THROW(drill::FillSlotTable(more, 25), scr::RuntimeError);
+  EXPECT_THROW(drill::FillSlotTable(more, 0), scr::RuntimeError);
 }
 
 }  // namespace

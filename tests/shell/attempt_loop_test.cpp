@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/shell/attempt_plan.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "tests/shell/shell_harness.h"
 
 namespace {

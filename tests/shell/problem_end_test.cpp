@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/drill.h"
 #include "framework/shell/empty_slot.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "tests/shell/shell_harness.h"
 
 namespace {

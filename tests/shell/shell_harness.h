@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "screen/errors.h"
 #include "tools/replay/typing_screen.h"
 
@@ -121,10 +121,12 @@ inline const drill::SlotTable& AllTestSlots() {
 struct ShellHarness {
   replay::TypingScreen screen{"12:00:00"};
   Recorder rec;
-  drill::ProgramInfo info;
+  drill::SlotTable slots = AllTestSlots();
+  drill::ProgramInfo info{"test", "Sorvin1", &slots, nullptr};
   drill::Drill d{screen};
 
-  explicit ShellHarness(int saigo = 3) : info{"test", "Sorvin1", saigo, &AllTestSlots(), nullptr} {
+  explicit ShellHarness(int saigo = 3) {
+    slots.problems = saigo;
     g_recorder = &rec;
     rec.screen = &screen;
     screen.SetTraceSink([this](const std::string& line) { rec.events.push_back(line); });

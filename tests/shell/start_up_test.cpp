@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "tests/shell/shell_harness.h"
 #include "tools/replay/programs.h"

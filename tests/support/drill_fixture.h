@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/drill.h"
+#include "framework/state/drill.h"
 #include "screen/headless_screen.h"
 #include "tests/support/trace_log.h"
 

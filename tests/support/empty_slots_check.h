@@ -3,15 +3,15 @@
 // view mode and goes on at the title menu; its hooks draw nothing. Header only.
 #include <gtest/gtest.h>
 
-#include "framework/shell/entry.h"
 #include "framework/shell/shell.h"
+#include "framework/state/entry.h"
 #include "tests/support/program_fixture.h"
 
 namespace drilltest {
 
 inline void ExpectEmptySlotsGoBackToTheTitleMenu(const drill::ProgramInfo& program) {
   const drill::SlotTable& slots = *program.slots;
-  for (int k = program.saigo + 1; k <= 23; ++k) {
+  for (int k = program.saigo() + 1; k <= 23; ++k) {
     ProgramFixture f(program);
     f.d.CCC1 = 4;
     f.d.FMIRU = 1;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <random>
 #include <string>
 
-#include "framework/shell/entry.h"
 #include "framework/shell/shell.h"
+#include "framework/state/entry.h"
 #include "tools/replay/typing_screen.h"
 
 namespace drilltest {

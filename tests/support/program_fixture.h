@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "framework/shell/drill.h"
-#include "framework/shell/entry.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
+#include "framework/state/entry.h"
 #include "tests/support/function_keys.h"
 #include "tests/support/trace_log.h"
 #include "tools/replay/typing_screen.h"
@@ -25,7 +25,7 @@ inline void AttachProgram(drill::Drill& d, const drill::ProgramInfo& program) {
 
 // The drill state as start-up leaves it: problem count, answer line, arrays.
 inline void SetUpAsStartUp(drill::Drill& d, const drill::ProgramInfo& program) {
-  d.SAIGO = static_cast<float>(program.saigo);
+  d.SAIGO = static_cast<float>(program.saigo());
   d.KAIX = 480;
   d.KAIY = 576;
   drill::DimensionArrays(d);

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(TessupKeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  drilltest::ExpectKeyStormsPass(tessup::Program(), 1, tessup::Program().saigo);
+  drilltest::ExpectKeyStormsPass(tessup::Program(), 1, tessup::Program().saigo());
 }
 
 }  // namespace

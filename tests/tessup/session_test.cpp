@@ -74,7 +74,7 @@ TEST(TessupSession, ViewModeThenAStartNumberAskedAgainThenProblemsTwelveToFiftee
 }
 
 TEST(TessupSlots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
-  EXPECT_EQ(tessup::Program().saigo, 15);
+  EXPECT_EQ(tessup::Program().saigo(), 15);
   drilltest::ExpectEmptySlotsGoBackToTheTitleMenu(tessup::Program());
 }
 

@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Varlum1KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  drilltest::ExpectKeyStormsPass(varlum1::Program(), 1, varlum1::Program().saigo);
+  drilltest::ExpectKeyStormsPass(varlum1::Program(), 1, varlum1::Program().saigo());
 }
 
 }  // namespace

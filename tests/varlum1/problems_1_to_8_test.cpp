@@ -11,11 +11,11 @@
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/members.h"
 #include "problems/varlum1/problems.h"
-#include "problems/varlum1/rule_panel.h"
 #include "problems/varlum1/program.h"
+#include "problems/varlum1/rule_panel.h"
+#include "screen/cp932.h"
 #include "tests/support/empty_slots_check.h"
 #include "tests/support/every_seed.h"
-#include "screen/cp932.h"
 #include "tests/support/trace_text.h"
 #include "tests/varlum1/varlum1_fixture.h"
 
@@ -353,7 +353,7 @@ TEST(Varlum1Slots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
   const auto& slots = *varlum1::Program().slots;
   EXPECT_EQ(slots.slot[1].start, varlum1::Problem01);
   EXPECT_EQ(slots.slot[8].answer, varlum1::Problem08Answer);
-  EXPECT_EQ(varlum1::Program().saigo, 15);
+  EXPECT_EQ(varlum1::Program().saigo(), 15);
 }
 
 }  // namespace

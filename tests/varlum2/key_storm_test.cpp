@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Varlum2KeyStorm, RandomKeysOnEveryProblemNeitherFailNorHang) {
-  drilltest::ExpectKeyStormsPass(varlum2::Program(), 1, varlum2::Program().saigo);
+  drilltest::ExpectKeyStormsPass(varlum2::Program(), 1, varlum2::Program().saigo());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(Varlum2Slots, ProblemsInTheirSlotsAndEmptyStubsAfterThem) {
     slots.slot[k].answer(f.d);
     EXPECT_TRUE(f.trace.empty()) << "slot " << k << " draws nothing";
   }
-  EXPECT_EQ(varlum2::Program().saigo, 17);
+  EXPECT_EQ(varlum2::Program().saigo(), 17);
 }
 
 }  // namespace

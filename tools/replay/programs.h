@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 
 namespace replay {
 

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "framework/shell/entry.h"
+#include "framework/state/entry.h"
 #include "tools/replay/typing_screen.h"
 
 namespace replay {
