@@ -2,8 +2,8 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "framework/shell/drill.h"
 #include "framework/shell/shell.h"
+#include "framework/state/drill.h"
 #include "screen/cp932.h"
 
 namespace drill {
@@ -26,7 +26,7 @@ Next GoOnToTheNextProblem(Drill& d) {
 }
 
 Next NewPassFromProblemOne(Drill& d) {
-  d.TAI_s.assign(1, '1');  // "1" (assigning the literal trips a false -Wrestrict of GCC 12 at -O2)
+  d.TAI_s = "1";
   return Goto(StartRound);
 }
 

@@ -16,7 +16,7 @@ void UnitCoefficient(drill::Drill& d, int from, int to, const std::string& one_t
     if (d.T_a(d.II) == 1)
       d.T_sa(d.II) = one_text;
     else if (d.T_a(d.II) == -1)
-      d.T_sa(d.II).assign(1, '-');  // "-" (the literal trips a false -Wrestrict of GCC 12)
+      d.T_sa(d.II) = "-";
   }
 }
 

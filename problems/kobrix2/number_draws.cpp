@@ -17,8 +17,7 @@ void DrawWithoutReplacement(drill::Drill& d, int first, int count, float fifth) 
 }
 
 void RewriteUnitCoefficient(drill::Drill& d, int k) {
-  // "-" (assigning the literal trips a false -Wrestrict of GCC 12 at -O2)
-  if (d.T_a(k) == -1) d.T_sa(k).assign(1, '-');
+  if (d.T_a(k) == -1) d.T_sa(k) = "-";
 }
 
 }  // namespace kobrix2

@@ -49,7 +49,7 @@ Next Problem07(Drill& d) {
   SetProblemGrid(d, 36);
   DrawQuestion07(d);
   SetAnswerSlots(d, "  ", "　　"_sj, "  ");
-  d.TKAI1_s.assign(1, '1');  // "1" (assigning the literal trips a false -Wrestrict of GCC 12)
+  d.TKAI1_s = "1";
   d.TKAI2_s.clear();
   return drill::CloseProblem(d, "ヒント→０、答え→１"_sj);
 }
