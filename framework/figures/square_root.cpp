@@ -17,8 +17,9 @@ namespace {
 
 constexpr float kFirstTrial = 2, kPastLastTrial = 101;
 // Numbers the whole-number test can hold. Outside them (0 above all, which every square
-// divides, so that the coefficient would double without end) nothing is taken out.
-constexpr float kSmallest = 1, kLargest = 2147483647;
+// divides, so that the coefficient would double without end) nothing is taken out. They are
+// compared in double: as a single, 2147483647 is 2^31, which the test cannot hold.
+constexpr double kSmallest = 1, kLargest = INT32_MAX;
 
 // R1I * R1I divides R1B, tested on both as 32-bit whole numbers.
 bool TrialSquareDivides(const Drill& d) {
@@ -51,7 +52,8 @@ std::string WithoutSpaces(Drill& d, const std::string& text) {
 void SimplifySquareRoot(Drill& d) {
   d.R1A = 1;
   d.R1B1 = d.R1B;
-  if (d.R1B < kSmallest || d.R1B > kLargest) d.R1I = kPastLastTrial;
+  const double r1b = d.R1B;
+  if (r1b < kSmallest || r1b > kLargest) d.R1I = kPastLastTrial;
   else TakeOutSquares(d);
   d.R1A1_s = d.R1B == 1 ? "" : "!" + scr::STR4_s(d.R1B);
   if (d.R1B == 1 && d.R1A == 1) d.R1A_s = "1";

@@ -33,6 +33,8 @@ const Root kRoots[] = {
     {0, 1, 0, "", "! 0", "!0ﾝ", "", "!0ﾝ"},
     {0.5f, 1, 0.5f, "", "! 0.5", "!0.5ﾝ", "", "!0.5ﾝ"},
     {3e9f, 1, 3e9f, "", "! 3E+09", "!3E+09ﾝ", "", "!3E+09ﾝ"},
+    // 2147483647 is stored as 2^31, one past the 32-bit range: left whole as well.
+    {2147483647.0f, 1, 2147483648.0f, "", "! 2.147484E+09", "!2.147484E+09ﾝ", "", "!2.147484E+09ﾝ"},
 };
 
 TEST(SquareRoot, TakesOutEverySquareFactorUpTo100Squared) {
