@@ -17,6 +17,9 @@ namespace drill {
 namespace {
 
 constexpr long long kMostEntries = 40;  // X() and Y() end at 40
+// Up to 2^24 a single holds every whole number and a quotient that is not whole never rounds
+// to one. Beyond it most quotients would look whole, and the search would run for minutes.
+constexpr float kLargestNumber = 16777216;
 constexpr long long kMostRows = 10;     // RAB$() and RABM$() end at 10
 
 // The entries as the search finds them, all of them counted, the first 40 kept in X() and
@@ -52,6 +55,7 @@ struct DivisorSearch {
 // Every trial divisor from 1 up to INT(DY / 2) is tried in single precision, 1 in any case.
 void FindDivisorPairs(Drill& d) {
   d.DY = std::fabs(d.DY);
+  if (d.DY > kLargestNumber) throw scr::RuntimeError("number too large for the divisor search");
   const float limit = scr::INT(d.DY / 2);
   DivisorSearch search;
   CountFromOne(limit, [&](long long trial) {

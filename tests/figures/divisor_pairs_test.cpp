@@ -2,10 +2,12 @@
 // hold, and the table of boxed cells with its marks and its row count.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "screen/cp932.h"
+#include "screen/errors.h"
 #include "screen/trace_text.h"
 #include "tests/figures/figure_fixture.h"
 
@@ -69,14 +71,30 @@ TEST(DivisorPairs, KeepsFortyEntriesAndCountsEveryPair) {
   }
 }
 
-// From 2^25 on, a single trial divisor would stop counting at 2^24 and never pass the limit.
-TEST(DivisorPairs, TheSearchEndsForLargeNumbers) {
+// Up to 2^24 single precision holds every whole number, and a quotient that is not whole
+// never rounds to one: 2^24 still gets its 25 divisors right.
+TEST(DivisorPairs, SearchesUpToTwoToThe24) {
   FigureFixture f;
-  f.d.DY = 33554432;  // 2^25
+  f.d.DY = -16777216;
   drill::FindDivisorPairs(f.d);
-  EXPECT_EQ(f.d.II, 16777216);
-  EXPECT_EQ(f.d.X_a(2), 2);
-  EXPECT_EQ(f.d.Y_a(2), 16777216);
+  EXPECT_EQ(f.d.DY, 16777216);
+  EXPECT_EQ(f.d.P, 25);  // every divisor but 2^24 itself
+  EXPECT_EQ(f.d.KOSUU, 13);
+  EXPECT_EQ(f.d.X_a(13), 4096);
+  EXPECT_EQ(f.d.Y_a(13), 4096);
+  EXPECT_EQ(f.d.X_a(24), 8388608);
+  EXPECT_EQ(f.d.Y_a(24), 2);
+}
+
+// Beyond 2^24 most quotients would look whole and the search would take minutes to hours
+// (2^25 once never ended): a number out of range, as elsewhere, is a runtime error.
+TEST(DivisorPairs, ANumberBeyondTwoToThe24IsARuntimeError) {
+  for (const float dy : {16777218.0f, 33554432.0f, 1e10f, -1e10f, 1e12f, INFINITY}) {
+    SCOPED_TRACE(testing::Message() << "DY " << dy);
+    FigureFixture f;
+    f.d.DY = dy;
+    EXPECT_THROW(drill::FindDivisorPairs(f.d), scr::RuntimeError);
+  }
 }
 
 std::string Box(float x, float y, int fill) {
