@@ -10,6 +10,8 @@ void WaitSpaceKey(Drill& d);
 void WaitEnterKey(Drill& d);
 void FlushKeys(Drill& d);
 void ReadTextLine(Drill& d);
+// Erases the line ReadTextLine last read (its start X1, Y1 and pen XX), as Backspace does.
+void EraseTextLine(Drill& d);
 void CheckSpecialKey(Drill& d);
 
 // Problem frame and number strings.

@@ -27,11 +27,9 @@ void WaitLineKey(Drill& d) {
   }
 }
 
-// Backspace empties the whole line. The box reaches 368 pixels right of the start; the
-// cursor behind a full line stands a few pixels past it and is cleared as well.
+// Backspace empties the whole line.
 void ClearTextLine(Drill& d) {
-  const float right = std::max(d.X1 + 368, d.XX + 16);
-  d.scr.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
+  EraseTextLine(d);
   d.AINP_s.clear();
   d.XX = d.X1;
   d.YY = d.Y1;
@@ -74,6 +72,13 @@ void FlushKeys(Drill& d) {
   do {
     d.I_s = d.scr.INKEY_s();
   } while (!d.I_s.empty());
+}
+
+// The box reaches 368 pixels right of the start; the cursor behind a full line stands a few
+// pixels past it and is cleared as well.
+void EraseTextLine(Drill& d) {
+  const float right = std::max(d.X1 + 368, d.XX + 16);
+  d.scr.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
 }
 
 void ReadTextLine(Drill& d) {

@@ -83,8 +83,9 @@ Next ViewNextProblem(Drill& d) {
   return StartSlot(d, d.MIRU);
 }
 
-// Asks until a number from 1 to SAIGO is typed. A rejected text stays on the screen; the
-// learner clears it with Backspace.
+// Asks until a number from 1 to SAIGO is typed. A rejected text is erased before the next
+// asking: left there, the new keys would be drawn over it and the learner would read a blend
+// of the two while the new text alone is read.
 Next AskStartNumber(Drill& d) {
   d.scr.LINE(1, 252, 1 + 1280, 252 + 360, 0, 2);
   for (;;) {
@@ -96,6 +97,7 @@ Next AskStartNumber(Drill& d) {
     d.TAI_s = d.A_s;
     const float v = scr::VAL(d.TAI_s);
     if (!(v > d.SAIGO || v < 1)) return Goto(DrawPracticeScreen);
+    EraseTextLine(d);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "tests/shell/shell_harness.h"
+#include "tests/support/program_fixture.h"
 #include "tools/replay/programs.h"
 
 namespace {
@@ -183,6 +184,62 @@ TEST(AskStartNumber, AsksAgainAfterEachRefusal) {
   // Choices 2 and 3 and the hint are cleared once; the title and choice 1 stay.
   EXPECT_EQ(h.Count("LINE\t1\t252\t1281\t612\t0\t2\t-1\t0"), 1);
   EXPECT_EQ(h.Story()[1], "start 12");
+}
+
+// The graphics, pixel by pixel (the start-number screen draws nothing on the text plane).
+std::vector<int> Picture(const scr::Screen& screen) {
+  std::vector<int> out;
+  out.reserve(1440 * 900);
+  for (int y = 0; y < 900; ++y)
+    for (int x = 0; x < 1440; ++x) out.push_back(screen.PixelColour(x, y));
+  return out;
+}
+
+// Where two pictures differ: the count of pixels and the first of them.
+std::string Difference(const std::vector<int>& a, const std::vector<int>& b) {
+  size_t count = 0, first = 0;
+  for (size_t i = a.size(); i-- > 0;)
+    if (a[i] != b[i]) ++count, first = i;
+  if (count == 0) return "";
+  return std::to_string(count) + " pixels, the first at (" + std::to_string(first % 1440) + ", " +
+         std::to_string(first / 1440) + ")";
+}
+
+// After a refused text the line is erased: the next keys show alone, as at the first asking,
+// and they alone are read. Nine problems, so that "10" is refused too; a text of 45 characters
+// fills the line's box, and keys beyond it are not taken.
+TEST(AskStartNumber, ARefusedTextIsErasedBeforeTheNextAsking) {
+  ShellHarness first(9);
+  first.Run("15");
+  const std::vector<int> typed_first = Picture(first.screen);
+  const std::string full(45, '8');
+  for (const std::string& text : {std::string("10"), std::string("16"), std::string("abc"),
+                                  std::string("1999999"), std::string(""), std::string("-3"),
+                                  full, full + "88888"}) {
+    SCOPED_TRACE("\"" + text + "\"");
+    ShellHarness again(9);
+    again.Run("1" + text + "{Enter}5");
+    EXPECT_EQ(Difference(Picture(again.screen), typed_first), "");
+    // Choices 2 and 3 and the hint are still cleared once only.
+    EXPECT_EQ(again.Count("LINE\t1\t252\t1281\t612\t0\t2\t-1\t0"), 1);
+
+    ShellHarness started(9);
+    started.Run("1" + text + "{Enter}5{Enter}");
+    EXPECT_EQ(started.Story(), (Story{"title menu", "start 5"}));
+  }
+}
+
+// The same in each of the five programs, one past its count of problems refused.
+TEST(AskStartNumber, EachProgramErasesARefusedNumber) {
+  for (const char* name : {"varlum1", "varlum2", "kobrix1", "kobrix2", "tessup"}) {
+    SCOPED_TRACE(name);
+    const drill::ProgramInfo& program = *replay::FindProgram(name);
+    drilltest::WholeProgramRuns runs(program);
+    runs.Run("12:00:00", "15");
+    const std::vector<int> typed_first = Picture(runs.screen());
+    runs.Run("12:00:00", "1" + std::to_string(program.saigo() + 1) + "{Enter}5");
+    EXPECT_EQ(Difference(Picture(runs.screen()), typed_first), "");
+  }
 }
 
 }  // namespace
