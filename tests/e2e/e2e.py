@@ -1,18 +1,21 @@
 """End-to-end test of a drill program in a real X server.
 
-Starts Xvfb and runs BUILD/varlum1 in it four times, and each of the five programs once:
+Starts Xvfb and runs BUILD/varlum1 in it five times, and each of the five programs once:
 1. reads the title box's fill colour back from the screen and quits with the "3" key;
 2. shrinks the window, checks the picture is scaled into it, types a start number with a
    Delete in it (1, Delete, 7, Enter) through xdotool, checks the practice screen shows, and
    closes the window the way a window manager's close button does (WM_DELETE_WINDOW);
 3. each program: title menu, practice from problem 1 (1, 1, Enter) until its question frame
    shows, then the window manager's close;
-4. destroys the window from another X client;
-5. kills the program's X connection (xdotool windowkill).
+4. sends the window a drag-and-drop enter message whose source window does not exist, which
+   makes the window ask that source for its types and meet an X error about it;
+5. destroys the window from another X client;
+6. kills the program's X connection (xdotool windowkill).
 Runs 1 to 3 must end with status 0 and nothing on stderr (a sanitizer build reports there);
-runs 4 and 5 must end with status 1 and one line on stderr. A wait passes as soon as what it
-waits for happens and gives up after GIVE_UP seconds, which leaves room for a sanitizer build
-on a loaded machine. Prints the plain closing line "N passed, N failed" that CI reads.
+run 4 must go on after one line on stderr, answer the "3" key and end with status 0; runs 5
+and 6 must end with status 1 and one line on stderr. A wait passes as soon as what it waits
+for happens and gives up after GIVE_UP seconds, which leaves room for a sanitizer build on
+a loaded machine. Prints the plain closing line "N passed, N failed" that CI reads.
 """
 import os
 import subprocess
@@ -139,6 +142,22 @@ class Program:
         self.err.seek(0)
         return self.err.read().decode(errors="replace").splitlines()
 
+    def wait_stderr_line(self):
+        """Polls until the program has written a whole line to stderr or has ended."""
+        deadline = time.time() + GIVE_UP
+        while time.time() < deadline and self.proc.poll() is None:
+            self.err.seek(0)
+            if b"\n" in self.err.read():
+                return
+            time.sleep(0.05)
+
+    def still_running_after(self, seconds):
+        try:
+            self.proc.wait(timeout=seconds)
+            return False
+        except subprocess.TimeoutExpired:
+            return True
+
     def check_clean_end(self, name, status):
         check(name, status == 0, f"status {status}")
         lines = self.stderr_lines()
@@ -195,6 +214,41 @@ def first_problem_of_each_program(disp, name):
         p.check_clean_end(f"{program}: closing the window ends it with status 0", p.wait_exit())
 
 
+def vanished_window_id(disp):
+    """The id of a window that no longer exists: made by this client and destroyed."""
+    w = disp.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    w.destroy()
+    disp.sync()
+    return w.id
+
+
+def drag_from_a_vanished_window(disp, name):
+    """An X error about another client's window is reported in one line; the program goes on."""
+    p = Program(disp, name)
+    gone = vanished_window_id(disp)
+    if p.win is not None:
+        aware = p.win.get_full_property(disp.intern_atom("XdndAware"), X.AnyPropertyType)
+        check("the window takes drag-and-drop (XdndAware)", aware is not None)
+        # Version 5, bit 0: the source has more than three types, to be read from its
+        # XdndTypeList, so the window asks the vanished source for them.
+        enter = protocol.event.ClientMessage(window=p.win, client_type=disp.intern_atom("XdndEnter"),
+                                             data=(32, [gone, (5 << 24) | 1, 0, 0, 0]))
+        p.win.send_event(enter)
+        disp.sync()
+        p.wait_stderr_line()
+        going_on = p.still_running_after(0.5)
+        check("the program goes on after the X error about the source", going_on,
+              f"status {p.proc.poll()}")
+        if going_on:
+            p.keys("3")
+    status = p.wait_exit()
+    check("then key 3 ends it with status 0", status == 0, f"status {status}")
+    lines = p.stderr_lines()
+    check("one line on stderr naming the error and the source window",
+          len(lines) == 1 and "BadWindow" in lines[0] and hex(gone) in lines[0],
+          "\n".join(lines[:40]))
+
+
 def destroy_from_outside(disp, name):
     p = Program(disp, name)
     if p.win is not None:
@@ -218,6 +272,7 @@ def main():
         quit_from_title_menu(disp, name)
         shrink_type_and_close(disp, name)
         first_problem_of_each_program(disp, name)
+        drag_from_a_vanished_window(disp, name)
         destroy_from_outside(disp, name)
         kill_connection(disp, name)
     finally:
