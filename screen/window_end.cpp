@@ -27,12 +27,39 @@ Window watched = 0;
   EndWithLine(line);
 }
 
-// A request failed. A BadWindow or BadDrawable is what the program meets once the window
-// has been destroyed from outside: the program itself never names another window.
+// What the failed request named, as X reports it: most errors name a resource, a few a value
+// or an atom.
+const char* WhatWasNamed(int error_code) {
+  if (error_code == BadValue) return "value";
+  if (error_code == BadAtom) return "atom";
+  return "resource";
+}
+
+// A request that was not about the program's window failed, such as one to a drag-and-drop
+// source that closed before the window asked it for its types or answered it. Any client can
+// name any window to this one, so such an error does not mean that the window is gone; it is
+// reported and the program goes on.
+void ReportOtherError(Display* display, const XErrorEvent& e, const char* name) {
+  std::fprintf(stderr,
+               "the X display %s refused a request: %s (error %d, request %d.%d, %s %#lx); "
+               "the program goes on\n",
+               DisplayString(display), name, e.error_code, e.request_code, e.minor_code,
+               WhatWasNamed(e.error_code), e.resourceid);
+  std::fflush(stderr);
+}
+
+// A request failed. The program's own window is the one X window SDL made for it (SDL makes
+// no other window for a program that does not use the clipboard). A BadWindow or BadDrawable
+// about it is what the program meets once the window has been destroyed from outside; any
+// other error about it ends the program too, with the request named.
 int OnXError(Display* display, XErrorEvent* e) {
-  if (e->error_code == BadWindow || e->error_code == BadDrawable) EndDestroyed(display);
   char name[120];
   XGetErrorText(display, e->error_code, name, sizeof name);
+  if (e->resourceid != watched) {
+    ReportOtherError(display, *e, name);
+    return 0;
+  }
+  if (e->error_code == BadWindow || e->error_code == BadDrawable) EndDestroyed(display);
   char line[400];
   std::snprintf(line, sizeof line, "the X display %s refused a request of the window: %s (request %d.%d)",
                 DisplayString(display), name, e->request_code, e->minor_code);

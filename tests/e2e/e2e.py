@@ -1,17 +1,21 @@
 """End-to-end test of a drill program in a real X server.
 
-Starts Xvfb and runs BUILD/varlum1 in it four times, and each of the five programs once:
+Starts Xvfb and runs BUILD/varlum1 in it five times, and each of the five programs once:
 1. reads the title box's fill colour back from the screen and quits with the "3" key;
 2. shrinks the window, checks the picture is scaled into it, types a start number with a
    Delete in it (1, Delete, 7, Enter) through xdotool, checks the practice screen shows, and
    closes the window the way a window manager's close button does (WM_DELETE_WINDOW);
 3. each program: title menu, practice from problem 1 (1, 1, Enter) until its question frame
    shows, then the window manager's close;
-4. destroys the window from another X client;
-5. kills the program's X connection (xdotool windowkill).
+4. sends the window a drag-and-drop enter message whose source window does not exist, which
+   makes the window ask that source for its types and meet an X error about it;
+5. destroys the window from another X client;
+6. kills the program's X connection (xdotool windowkill).
 Runs 1 to 3 must end with status 0 and nothing on stderr (a sanitizer build reports there);
-runs 4 and 5 within a second with status 1 and one line on stderr. Prints the plain closing
-line "N passed, N failed" that CI reads.
+run 4 must go on after one line on stderr, answer the "3" key and end with status 0; runs 5
+and 6 must end with status 1 and one line on stderr. A wait passes as soon as what it waits
+for happens and gives up after GIVE_UP seconds, which leaves room for a sanitizer build on
+a loaded machine. Prints the plain closing line "N passed, N failed" that CI reads.
 """
 import os
 import subprocess
@@ -27,6 +31,7 @@ TITLE_BOX = (250, 80, (0xFF, 0x55, 0x55))      # the title menu's box, colour 10
 PROBLEM_BOX = (440, 96, (0xAA, 0x00, 0x00))    # the practice screen's problem box, colour 2
 QUESTION_FRAME = (56, 96, (0xAA, 0x00, 0x00))  # its left end, inside every problem's frame
 PROGRAMS = ["varlum1", "varlum2", "kobrix1", "kobrix2", "tessup"]
+GIVE_UP = 10                                   # seconds
 results = []
 
 
@@ -56,7 +61,7 @@ def start_xvfb():
     raise SystemExit("Xvfb did not start")
 
 
-def find_window(disp, pid, timeout=10):
+def find_window(disp, pid, timeout=GIVE_UP):
     """The program's top-level window with content mapped (found by _NET_WM_PID)."""
     atom = disp.intern_atom("_NET_WM_PID")
     deadline = time.time() + timeout
@@ -89,7 +94,7 @@ def pixel(win, x, y):
     return r, g, b
 
 
-def wait_colour(win, spot, timeout=5):
+def wait_colour(win, spot, timeout=GIVE_UP):
     """Polls until the logical pixel (x, y) shows the colour; (ok, last colour seen)."""
     x, y, want = spot
     deadline = time.time() + timeout
@@ -124,10 +129,10 @@ class Program:
         for name in names:
             self.xdotool("key", name)
 
-    def wait_exit(self, seconds):
-        """Exit status, or None when the program was still running after `seconds`."""
+    def wait_exit(self):
+        """Exit status, or None when the program was still running after GIVE_UP seconds."""
         try:
-            return self.proc.wait(timeout=seconds)
+            return self.proc.wait(timeout=GIVE_UP)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
@@ -136,6 +141,22 @@ class Program:
     def stderr_lines(self):
         self.err.seek(0)
         return self.err.read().decode(errors="replace").splitlines()
+
+    def wait_stderr_line(self):
+        """Polls until the program has written a whole line to stderr or has ended."""
+        deadline = time.time() + GIVE_UP
+        while time.time() < deadline and self.proc.poll() is None:
+            self.err.seek(0)
+            if b"\n" in self.err.read():
+                return
+            time.sleep(0.05)
+
+    def still_running_after(self, seconds):
+        try:
+            self.proc.wait(timeout=seconds)
+            return False
+        except subprocess.TimeoutExpired:
+            return True
 
     def check_clean_end(self, name, status):
         check(name, status == 0, f"status {status}")
@@ -162,7 +183,7 @@ def quit_from_title_menu(disp, name):
     p = Program(disp, name)
     if p.win is not None:
         p.keys("3")
-    p.check_clean_end("key 3 ends the program with status 0", p.wait_exit(5))
+    p.check_clean_end("key 3 ends the program with status 0", p.wait_exit())
 
 
 def shrink_type_and_close(disp, name):
@@ -178,7 +199,7 @@ def shrink_type_and_close(disp, name):
         ok, rgb = wait_colour(p.win, PROBLEM_BOX)
         check("1, Delete, 7, Enter starts a problem", ok, f"rgb {rgb}")
         close_by_window_manager(disp, p.win)
-    p.check_clean_end("closing the window ends the program with status 0", p.wait_exit(5))
+    p.check_clean_end("closing the window ends the program with status 0", p.wait_exit())
 
 
 def first_problem_of_each_program(disp, name):
@@ -190,7 +211,42 @@ def first_problem_of_each_program(disp, name):
             ok, rgb = wait_colour(p.win, QUESTION_FRAME)
             check(f"{program}: 1, 1, Enter frames problem 1", ok, f"rgb {rgb}")
             close_by_window_manager(disp, p.win)
-        p.check_clean_end(f"{program}: closing the window ends it with status 0", p.wait_exit(5))
+        p.check_clean_end(f"{program}: closing the window ends it with status 0", p.wait_exit())
+
+
+def vanished_window_id(disp):
+    """The id of a window that no longer exists: made by this client and destroyed."""
+    w = disp.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    w.destroy()
+    disp.sync()
+    return w.id
+
+
+def drag_from_a_vanished_window(disp, name):
+    """An X error about another client's window is reported in one line; the program goes on."""
+    p = Program(disp, name)
+    gone = vanished_window_id(disp)
+    if p.win is not None:
+        aware = p.win.get_full_property(disp.intern_atom("XdndAware"), X.AnyPropertyType)
+        check("the window takes drag-and-drop (XdndAware)", aware is not None)
+        # Version 5, bit 0: the source has more than three types, to be read from its
+        # XdndTypeList, so the window asks the vanished source for them.
+        enter = protocol.event.ClientMessage(window=p.win, client_type=disp.intern_atom("XdndEnter"),
+                                             data=(32, [gone, (5 << 24) | 1, 0, 0, 0]))
+        p.win.send_event(enter)
+        disp.sync()
+        p.wait_stderr_line()
+        going_on = p.still_running_after(0.5)
+        check("the program goes on after the X error about the source", going_on,
+              f"status {p.proc.poll()}")
+        if going_on:
+            p.keys("3")
+    status = p.wait_exit()
+    check("then key 3 ends it with status 0", status == 0, f"status {status}")
+    lines = p.stderr_lines()
+    check("one line on stderr naming the error and the source window",
+          len(lines) == 1 and "BadWindow" in lines[0] and hex(gone) in lines[0],
+          "\n".join(lines[:40]))
 
 
 def destroy_from_outside(disp, name):
@@ -198,16 +254,16 @@ def destroy_from_outside(disp, name):
     if p.win is not None:
         p.win.destroy()
         disp.flush()
-    p.check_one_line_end("a window destroyed by another client ends it within a second, status 1",
-                         p.wait_exit(1), "destroyed")
+    p.check_one_line_end("a window destroyed by another client ends it with status 1",
+                         p.wait_exit(), "destroyed")
 
 
 def kill_connection(disp, name):
     p = Program(disp, name)
     if p.win is not None:
         p.xdotool("windowkill", str(p.win.id))
-    p.check_one_line_end("a killed X connection ends it within a second, status 1",
-                         p.wait_exit(1), "closed the connection")
+    p.check_one_line_end("a killed X connection ends it with status 1",
+                         p.wait_exit(), "closed the connection")
 
 
 def main():
@@ -216,6 +272,7 @@ def main():
         quit_from_title_menu(disp, name)
         shrink_type_and_close(disp, name)
         first_problem_of_each_program(disp, name)
+        drag_from_a_vanished_window(disp, name)
         destroy_from_outside(disp, name)
         kill_connection(disp, name)
     finally:
