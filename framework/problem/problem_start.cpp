@@ -34,7 +34,8 @@ void SetProblemGrid(Drill& d, float row_step, float first_row, int last_row) {
   for (int i = 32; i <= last_row; ++i) d.Y_a(i) = d.Y_a(i - 1) + row_step;
 }
 
-Next CloseProblem(Drill& d, const std::string& guidance) {
+Next CloseProblem(Drill& d, const std::string& third, const std::string& guidance) {
+  d.TKAI2_s = third;
   d.SKAI_s = d.TKAI_sa(1, 1) + d.TKAI_sa(2, 1) + d.TKAI_sa(3, 1) + d.TKAI_sa(4, 1) + d.TKAI_sa(5, 1);
   DrawAt(d, d.KAIX - 48, d.KAIY - 40, 11, guidance);
   d.KAI = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The shape every problem start of the five programs shares: OpenProblem, a middle of its
 // own (draws, NumbersToStrings, letters, SetProblemGrid, texts, answer slots), then
-// CloseProblem, which hands over to the attempt loop. Also the small helpers for the texts
-// and answer slots that every start writes the same way.
+// CloseProblem, which stores the third accepted form and hands over to the attempt loop. Also
+// the small helpers for the texts and answer slots that every start writes the same way.
 #include <string>
 
 #include "framework/state/drill.h"
@@ -23,10 +23,15 @@ void ClearFigurePoints(Drill& d);
 // apart.
 void SetProblemGrid(Drill& d, float row_step, float first_row = 288, int last_row = 36);
 
-// Joins TKAI$(1..5, 1) into SKAI$, draws the guidance at (KAIX - 48, KAIY - 40) in colour 11
-// (an empty one draws nothing), KAI = 0; the start returns what this returns: the attempt
-// loop. TKAI1$ and TKAI2$ stay as the start set them.
-Next CloseProblem(Drill& d, const std::string& guidance);
+// TKAI2$ = third, the third accepted form (kNoThirdForm where the problem has none): every
+// start names it, so none can keep what an earlier problem or ReduceFraction left there.
+// Then joins TKAI$(1..5, 1) into SKAI$, draws the guidance at (KAIX - 48, KAIY - 40) in
+// colour 11 (an empty one draws nothing), KAI = 0; the start returns what this returns: the
+// attempt loop. TKAI1$ stays as the start set it.
+Next CloseProblem(Drill& d, const std::string& third, const std::string& guidance);
+
+// The third form of a problem that accepts none: an empty accepted answer matches nothing.
+inline constexpr char kNoThirdForm[] = "";
 
 // One line of text through the expression renderer: X, Y, CCC1 and AA$ set, DrawExpression.
 void DrawAt(Drill& d, float x, float y, float colour, const std::string& text);

@@ -9,14 +9,9 @@ void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2) {
   drill::ClearFigurePoints(d);
 }
 
-Next CloseKobrix1Problem(Drill& d, const std::string& guidance) {
-  d.TKAI2_s = "-" + d.T_sa(1) + "," + d.T_sa(1);
-  return drill::CloseProblem(d, guidance);
-}
-
 void StoreAnswerWithMk(Drill& d, const std::string& expected) {
   drill::StoreAnswers(d, expected, "");
-  d.TKAI1_s = "mk" + d.TKAI_sa(1, 2);
+  d.TKAI1_s = drill::MkAnswer(d);
 }
 
 void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text) {

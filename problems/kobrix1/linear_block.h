@@ -1,10 +1,11 @@
 #pragma once
 // What the kobrix1 problem starts share beyond the framework's problem start: the opening
-// (the framework's OpenProblem, then the point table G(1..10, 1..2) zeroed), the hand-over
-// (TKAI2$ = "-" + T$(1) + "," + T$(1), a template answer every kobrix1 problem accepts), the
-// template "mk" answer, and the question, step and result lines on the grid.
+// (the framework's OpenProblem, then the point table G(1..10, 1..2) zeroed), the expected
+// answer stored with the fixed extra answer "mk", and the question, step and result lines on
+// the grid. Every kobrix1 start closes with the minus pair as its third form.
 #include <string>
 
+#include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
@@ -28,10 +29,7 @@ constexpr float kFrameBottom = 99;
 // earlier problem cleared (as OpenProblem does), then G(1..10, 1..2) = 0.
 void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2);
 
-// TKAI2$ = "-" + T$(1) + "," + T$(1), then the framework's hand-over to the attempt loop.
-Next CloseKobrix1Problem(Drill& d, const std::string& guidance);
-
-// TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = "mk" + TKAI$(1,2).
+// TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = the fixed extra answer "mk".
 void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
 // A worked line one cell right of the question (x X(31) + 16) on the row y.

@@ -27,7 +27,7 @@ Next StartMonomialProblem(Drill& d, const MonomialProblem& p) {
   DrawQuestion(d, texts.question);
   SetAnswerSlots(d, p.label, "　　"_sj, "  ");
   StoreAnswerWithMk(d, texts.answer);
-  return CloseKobrix1Problem(d, "");
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "");
 }
 
 void DrawMonomialStep(Drill& d, const MonomialProblem& p) {

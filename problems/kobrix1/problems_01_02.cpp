@@ -36,7 +36,7 @@ Next StartTerms(Drill& d, const TermsProblem& p) {
   } else {
     drill::StoreAnswers(d, d.F_sa(1) + "/" + d.T_sa(1) + rest, "1/" + d.T_sa(1) + d.F_sa(1) + rest);
   }
-  return CloseKobrix1Problem(d, "項と項の間は,で区切る"_sj);
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "項と項の間は,で区切る"_sj);
 }
 
 // The expression again, then as a sum: a negative term is added in brackets.

@@ -38,7 +38,7 @@ Next StartCoefficients(Drill& d, const CoefficientProblem& p) {
          "①"_sj + d.F_sa(1) + "の係数　　②"_sj + d.F_sa(2) + "の係数 を求めなさい。"_sj);
   SetAnswerSlots(d, " ① "_sj, "　②　"_sj, "  ");
   StoreCoefficients(d, p.form);
-  return CloseKobrix1Problem(d, "");
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "");
 }
 
 // Each term written as its coefficient times its letter, side by side for ① and ②.

@@ -51,7 +51,7 @@ Next StartLikeTerms(Drill& d, const LikeTermsProblem& p) {
   DrawQuestion(d, "① "_sj + T(p.set + 1) + p.letter + T(p.set + 2) + p.letter);
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswerWithMk(d, T(p.set + 3) + p.letter);
-  return CloseKobrix1Problem(d, "");
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "");
 }
 
 void DrawLikeTermsStep(Drill& d, const LikeTermsProblem& p) {

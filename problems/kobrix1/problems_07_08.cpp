@@ -59,7 +59,7 @@ Next StartCollect(Drill& d, const CollectProblem& p) {
   DrawQuestion(d, "① "_sj + T(c + 1) + p.letter + T(c + 2) + T(c + 3) + p.letter + T(c + 4));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswerWithMk(d, T(c + 5) + p.letter + T(c + 6));
-  return CloseKobrix1Problem(d, LetterTermFirstGuidance());
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), LetterTermFirstGuidance());
 }
 
 // The letter terms first, then the numbers, each with its sign.

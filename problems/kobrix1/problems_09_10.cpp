@@ -46,7 +46,7 @@ Next StartBracket(Drill& d, const BracketProblem& p) {
                       T(c + 4) + ")");
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswerWithMk(d, T(c + 7) + x + T(c + 8));
-  return CloseKobrix1Problem(d, LetterTermFirstGuidance());
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), LetterTermFirstGuidance());
 }
 
 // The question's terms on its row: the leading term, the sign, and the bracketed terms on

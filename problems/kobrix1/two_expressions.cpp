@@ -42,8 +42,8 @@ Next StartTwoExpressions(Drill& d, const TwoExpressionProblem& p) {
   DrawQuestion(d, "① "_sj + T(c + 1) + x + T(c + 2) + " , " + T(c + 3) + x + T(c + 4));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   drill::StoreAnswers(d, T(c + 7) + x + T(c + 8), "");
-  if (p.accepts_mk) d.TKAI1_s = "mk" + d.TKAI_sa(1, 2);
-  return CloseKobrix1Problem(d, LetterTermFirstGuidance());
+  if (p.accepts_mk) d.TKAI1_s = drill::MkAnswer(d);
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), LetterTermFirstGuidance());
 }
 
 void DrawBracketedRow(Drill& d, const TwoExpressionProblem& p) {

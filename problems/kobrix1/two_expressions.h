@@ -17,7 +17,7 @@ struct TwoExpressionProblem {
   float number;
   int set;  // 0: set A, 20: set B
   Operation operation;
-  bool accepts_mk;  // TKAI1$ = "mk" (problems 11 and 12) or the empty TKAI$(1,2)
+  bool accepts_mk;  // TKAI1$ = the fixed extra answer "mk" (11, 12) or the empty TKAI$(1,2)
 };
 
 // The start: frame, both sets for the operation, their term strings, letters, question,

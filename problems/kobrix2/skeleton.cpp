@@ -1,5 +1,6 @@
 #include "problems/kobrix2/skeleton.h"
 
+#include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
 #include "problems/kobrix2/members.h"
 #include "screen/cp932.h"
@@ -23,15 +24,16 @@ void DrawExercise(Drill& d, float dx, const std::string& exercise) {
 }
 
 drill::Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept kept) {
+  const bool extras = kept == AnswerKept::PartWithTemplates;
   drill::SetAnswerSlots(d, "  ", "　　"_sj, "  ");
   if (kept == AnswerKept::Whole) {
     d.TKAI1_s = answer;
   } else {
     drill::StoreAnswers(d, answer, "");
-    d.TKAI1_s = kept == AnswerKept::PartWithTemplates ? "mk" + d.TKAI_sa(1, 2) : "";
+    d.TKAI1_s = extras ? drill::MkAnswer(d) : "";
   }
-  d.TKAI2_s = kept == AnswerKept::PartWithTemplates ? "-" + d.T_sa(1) + "," + d.T_sa(1) : "";
-  return drill::CloseProblem(d, "2x+3 のように文字の項を先に入力"_sj);
+  return drill::CloseProblem(d, extras ? drill::MinusPairAnswer(d) : drill::kNoThirdForm,
+                             "2x+3 のように文字の項を先に入力"_sj);
 }
 
 void DrawWorkedLine(Drill& d, int row, const std::string& line, const std::string& remark) {

@@ -23,14 +23,14 @@ void DrawExercise(drill::Drill& d, float dx, const std::string& exercise);
 
 // Where a start keeps the one answer it is built for, and what else it accepts.
 enum class AnswerKept {
-  PartWithTemplates,  // TKAI$(1,1); also "mk" and "-" + T$(1) + "," + T$(1)
+  PartWithTemplates,  // TKAI$(1,1); also the fixed extra answers "mk" and the minus pair
   PartAlone,          // TKAI$(1,1), and nothing else
   Whole,              // TKAI1$, and nothing else
 };
 
 // One answer field with blank labels, the accepted strings (set after every routine that
-// overwrites TKAI1$ and TKAI2$), the guidance "2x+3 のように文字の項を先に入力" at (432, 536),
-// KAI = 0; the start returns what this returns: the attempt loop.
+// overwrites TKAI1$) and the third form, the guidance "2x+3 のように文字の項を先に入力" at
+// (432, 536), KAI = 0; the start returns what this returns: the attempt loop.
 drill::Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, AnswerKept kept);
 
 // A worked line in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and

@@ -15,13 +15,6 @@ void LayOutGrid(Drill& d, Columns columns, float row_step, int last_row) {
 
 void SetBlankAnswerLabels(Drill& d) { drill::SetAnswerSlots(d, "  ", "　　"_sj, "  "); }
 
-std::string MinusPairTemplate(Drill& d) { return "-" + d.T_sa(1) + "," + d.T_sa(1); }
-
-Next CloseTessupProblem(Drill& d, const std::string& third, const std::string& guidance) {
-  d.TKAI2_s = third;
-  return drill::CloseProblem(d, guidance);
-}
-
 const std::string& RelationInstruction() {
   return "次の数量の関係を等式か不等式に表しなさい。"_sj;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // What the tessup problem starts share beyond the framework's problem start (OpenProblem,
 // CloseProblem ...): the layout grid with columns that may fold back onto the first, the
-// blank labels of the one answer field, the third accepted text most problems store, and
-// the lines the hooks draw below the question.
+// blank labels of the one answer field, and the lines the hooks draw below the question.
 #include <initializer_list>
 #include <string>
 
+#include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
@@ -32,12 +32,6 @@ void LayOutGrid(Drill& d, Columns columns, float row_step, int last_row);
 
 // The answer field's labels: nothing shows before or after it, "答" stands at x 432.
 void SetBlankAnswerLabels(Drill& d);
-
-// "-" + T$(1) + "," + T$(1): the third text that most problems accept.
-std::string MinusPairTemplate(Drill& d);
-
-// TKAI2$ = third, then the framework's hand-over (SKAI$ joined, guidance, attempt loop).
-Next CloseTessupProblem(Drill& d, const std::string& third, const std::string& guidance = "");
 
 // The instruction of the problems that ask for a relation as an equation or inequality.
 const std::string& RelationInstruction();

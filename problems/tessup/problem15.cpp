@@ -80,7 +80,7 @@ Next Problem15(Drill& d) {
   // No typed meaning is stored: "1" is the answer, SKAI$ stays empty and matches nothing.
   for (int k = 1; k <= 4; ++k) d.TKAI_sa(k, 1) = d.TKAI_sa(k, 2) = "";
   d.TKAI1_s = "1";
-  return CloseTessupProblem(d, MinusPairTemplate(d), "ヒント→０、解答→１"_sj);
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "ヒント→０、解答→１"_sj);
 }
 
 // Beside the taller question frame.

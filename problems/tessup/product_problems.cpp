@@ -38,7 +38,7 @@ std::string StoreProductForms(Drill& d, const ProductRelation& r) {
     d.TKAI_sa(r.field, 2) = NumberFirst(d, r);
     d.TKAI1_s = d.TKAI_sa(r.field, 2);
   }
-  return MinusPairTemplate(d);
+  return drill::MinusPairAnswer(d);
 }
 
 void DrawProductStep(Drill& d) {

@@ -13,7 +13,7 @@ namespace tessup {
 namespace {
 
 // What the four starts do differently: the item shown, the grid (whose item column the
-// answer hook finds again) and whether "-" + letter A + "," + letter A is accepted too.
+// answer hook finds again) and whether the minus pair of letter A ("-a,a") is accepted too.
 struct RelationProblem {
   int item;  // also the problem's number
   const std::string& label;
@@ -44,7 +44,8 @@ Next StartRelationProblem(Drill& d, const RelationProblem& p) {
   DrawAt(d, d.X_a(p.column), d.Y_a(31), 15, p.label + d.T_sa(base + 3));
   SetBlankAnswerLabels(d);
   StoreAnswers(d, d.T_sa(base + 4), d.T_sa(base + 5));
-  return CloseTessupProblem(d, p.minus_pair ? MinusPairTemplate(d) : "");
+  const std::string third = p.minus_pair ? drill::MinusPairAnswer(d) : drill::kNoThirdForm;
+  return drill::CloseProblem(d, third, "");
 }
 
 // The form, "または" and the reversed form under the item.

@@ -64,8 +64,8 @@ Next StartSidesProblem(Drill& d, const SidesProblem& p) {
              (left ? "　（左辺）"_sj : "　（右辺）"_sj));
   SetBlankAnswerLabels(d);
   StoreAnswers(d, ExpectedSide(d, p), "");
-  d.TKAI1_s = "mk" + d.TKAI_sa(1, 2);
-  return CloseTessupProblem(d, MinusPairTemplate(d));
+  d.TKAI1_s = drill::MkAnswer(d);
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "");
 }
 
 // The expected side one row under the item, one cell right of its column.

@@ -39,7 +39,7 @@ const WordProblem kProblem11{
     },
     [](Drill& d) {
       StoreAnswers(d, Heavier(d), BoundFirst(d));
-      return MinusPairTemplate(d);
+      return drill::MinusPairAnswer(d);
     }};
 
 // Stored as built, without StripMarkup: the forms hold no marker.

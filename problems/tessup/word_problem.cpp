@@ -13,7 +13,7 @@ Next StartWordProblem(Drill& d, const WordProblem& p) {
   p.question(d);
   SetBlankAnswerLabels(d);
   const std::string third = p.answers(d);
-  return CloseTessupProblem(d, third);
+  return drill::CloseProblem(d, third, "");
 }
 
 void DrawRelationRulesHint(Drill& d) { DrawRelationRules(d, 16, 108); }

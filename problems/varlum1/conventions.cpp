@@ -11,11 +11,6 @@ namespace varlum1 {
 
 using drill::Drill;
 
-drill::Next CloseVarlum1Problem(Drill& d, const std::string& guidance) {
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, guidance);
-}
-
 void SetLetterTable(Drill& d) {
   static const char* const kLetters[] = {"a", "b", "x", "y", "c"};
   for (int i = 1; i <= 5; ++i) d.X_sa(i) = kLetters[i - 1];

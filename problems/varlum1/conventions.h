@@ -23,10 +23,6 @@ using drill::Stripped;
 // The rows of the question grid stand 36 px apart (Y(31..36) = 288 ... 468).
 constexpr float kRowStep = 36;
 
-// The framework's hand-over to the attempt loop, with TKAI2$ emptied first: no varlum1
-// problem accepts a third form.
-drill::Next CloseVarlum1Problem(drill::Drill& d, const std::string& guidance);
-
 // The letter table X$(1..5) = "a", "b", "x", "y", "c".
 void SetLetterTable(drill::Drill& d);
 

@@ -64,7 +64,7 @@ drill::Next StartNotationProblem(drill::Drill& d, const NotationProblem& p) {
     d.TANI_sa(4).clear();
   }
   StoreAnswers(d, p.answer(d), "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void DrawNotationAnswer(drill::Drill& d, const NotationProblem& p) {

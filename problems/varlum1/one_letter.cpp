@@ -19,7 +19,7 @@ drill::Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p) {
   DrawQuestion(d, p.question + letter);
   SetAnswerSlots(d, p.label, "　　"_sj, " ");
   StoreAnswers(d, p.sign + letter, "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 }  // namespace varlum1

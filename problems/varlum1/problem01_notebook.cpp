@@ -70,7 +70,7 @@ Next Problem01(Drill& d) {
   d.TKAI_sa(4, 1) = d.X_sa(3) + d.X_sa(4);
   d.TKAI_sa(1, 2).clear();
   d.TKAI1_s.assign(1, '1');  // "1", the answer the guidance asks for
-  return CloseVarlum1Problem(d, "ヒント→０、答え→１"_sj);
+  return drill::CloseProblem(d, drill::kNoThirdForm, "ヒント→０、答え→１"_sj);
 }
 
 // Items ① and ② worked.

@@ -21,7 +21,7 @@ Next Problem08(Drill& d) {
   DrawQuestion(d, "① ("_sj + T(22) + "+" + T(23) + ")*" + T(21));
   SetAnswerSlots(d, " ① "_sj, "　"_sj, "  ");
   StoreAnswers(d, T(21) + "(" + T(22) + "+" + T(23) + ")", "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void Problem08Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }

@@ -22,7 +22,7 @@ drill::Next Problem09(drill::Drill& d) {
   DrawQuestion(d, "① "_sj + d.T_sa(2) + "/" + d.T_sa(1));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswers(d, d.T_sa(2) + "/" + d.T_sa(1), "1/" + d.T_sa(1) + d.T_sa(2));
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void Problem09Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

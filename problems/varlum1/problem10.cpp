@@ -26,7 +26,7 @@ drill::Next Problem10(drill::Drill& d) {
   DrawQuestion(d, "① ("_sj + Difference(d) + ")/" + d.T_sa(11));
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, "  ");
   StoreAnswers(d, Difference(d) + "/" + d.T_sa(11), "1/" + d.T_sa(11) + "(" + Difference(d) + ")");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void Problem10Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

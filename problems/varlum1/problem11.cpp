@@ -22,7 +22,7 @@ drill::Next Problem11(drill::Drill& d) {
   const std::string product = d.T_sa(21) + d.T_sa(23);
   StoreAnswers(d, product + "+" + d.T_sa(24) + "/" + d.T_sa(22),
                product + "+1/" + d.T_sa(22) + d.T_sa(24));
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }

@@ -18,7 +18,7 @@ Next Problem02(Drill& d) {
   DrawQuestion(d, "① b*"_sj + d.T_sa(1) + "*a");
   SetAnswerSlots(d, " ① "_sj, "　　"_sj, " ");
   StoreAnswers(d, d.T_sa(1) + "ab", "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 Next Problem03(Drill& d) { return StartOneLetterProblem(d, {3, 11, " ② "_sj, "② 1*"_sj, ""}); }

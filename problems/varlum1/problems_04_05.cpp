@@ -24,7 +24,7 @@ Next Problem05(Drill& d) {
   SetAnswerSlots(d, " ④ "_sj, "　　"_sj, " ");
   // Stored without the "^": the answer editor does not keep the key that raises the 2.
   StoreAnswers(d, letter + "^2", "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 void Problem04Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }

@@ -57,7 +57,7 @@ Next StartProduct(Drill& d, const Product& p) {
                       (p.minus ? "*(-1)" : "") + "*" + F(b + 4));
   SetAnswerSlots(d, " ① "_sj, "　"_sj, "  ");
   StoreAnswers(d, (p.minus ? "-" : "") + d.T_sa(b + 1) + F(b + 5), "");
-  return CloseVarlum1Problem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 // Drawn from the number and the exponent form, so that the 2 shows raised.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/problem/extra_answers.h"
 #include "screen/cp932.h"
 
 namespace varlum2 {
@@ -21,16 +22,13 @@ void PickTwoLetters(Drill& d, const char* letters, float choices, float& first_p
   second = d.X_sa(second_pick);
 }
 
-void AcceptXq(Drill& d) { d.TKAI1_s = "xq" + d.TKAI_sa(1, 2); }
-
 Next FinishDescribed(Drill& d, const Described& p) {
   DrawInstruction(d, "次の数量を表す式を書きなさい。"_sj);
   DrawAt(d, 64, p.question_y, 15, p.question);
   SetAnswerSlots(d, p.label, p.unit, "  ");
   StoreAnswers(d, p.expected, p.alternative);
-  if (p.xq_too) AcceptXq(d);
-  d.TKAI2_s = p.third;
-  return drill::CloseProblem(d, "");
+  if (p.xq_too) d.TKAI1_s = drill::XqAnswer(d);
+  return drill::CloseProblem(d, p.third, "");
 }
 
 }  // namespace varlum2

@@ -31,10 +31,6 @@ void DrawRow(Drill& d, float dx, int row, float colour, const std::string& text)
 void PickTwoLetters(Drill& d, const char* letters, float choices, float& first_pick,
                     float& second_pick, std::string& first, std::string& second);
 
-// The second accepted answer "xq" + TKAI$(1,2) that problems 3, 8 and 9 leave: with
-// TKAI$(1,2) empty, the typed text "xq" is judged right.
-void AcceptXq(Drill& d);
-
 // The question and answers of problems 1 to 6, which ask for a described quantity as an
 // expression with its unit behind the answer field.
 struct Described {
@@ -45,7 +41,7 @@ struct Described {
   std::string alternative;  // TKAI$(1,2), so TKAI1$
   std::string third = "";   // TKAI2$
   std::string label = "  ";  // TANI$(0)
-  bool xq_too = false;      // TKAI1$ = "xq" + TKAI$(1,2) (problem 3)
+  bool xq_too = false;      // TKAI1$ = the fixed extra answer "xq" (problem 3)
 };
 
 // The instruction "次の数量を表す式を書きなさい。", the question at (64, question_y), one

@@ -50,8 +50,7 @@ Next Problem07(Drill& d) {
   DrawQuestion07(d);
   SetAnswerSlots(d, "  ", "　　"_sj, "  ");
   d.TKAI1_s = "1";
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, "ヒント→０、答え→１"_sj);
+  return drill::CloseProblem(d, drill::kNoThirdForm, "ヒント→０、答え→１"_sj);
 }
 
 void Problem07Hint(Drill& d) {

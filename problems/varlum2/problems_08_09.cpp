@@ -1,6 +1,7 @@
 // Problems 8 and 9: the value of m-kL once a number is put in for L, a positive one (item ①)
 // and a negative one (item ②), whose worked answer puts it in brackets. Both starts draw
 // both sets; problem 8 shows set 1, problem 9 set 2.
+#include "framework/problem/extra_answers.h"
 #include "problems/varlum2/problems.h"
 #include "problems/varlum2/value_block.h"
 #include "screen/cp932.h"
@@ -32,9 +33,8 @@ Next StartMinusProduct(Drill& d, float k, int s, const std::string& item) {
   ShowValueQuestion(d, {ValueInstruction(), item, Condition(d, s),
                         T(s + 2) + "-" + T(s + 3) + d.F_sa(s + 1)});
   StoreAnswers(d, T(s + 5), "");
-  AcceptXq(d);
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, "");
+  d.TKAI1_s = drill::XqAnswer(d);
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 // "-kL=-k*L" behind the substitution line of set s.

@@ -23,8 +23,7 @@ void DrawNegativeLetterSets(Drill& d) {
 // The value as it stands, and with "+" when above 0; no third form.
 Next CloseNegativeLetter(Drill& d, const std::string& value, bool above_zero) {
   StoreValue(d, value, above_zero);
-  d.TKAI2_s.clear();
-  return drill::CloseProblem(d, "");
+  return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "problems/varlum2/value_block.h"
 
 #include "framework/answer/answer.h"
+#include "framework/problem/extra_answers.h"
 #include "framework/problem/rule_panel.h"
 #include "problems/varlum2/members.h"
 #include "screen/cp932.h"
@@ -40,8 +41,7 @@ void StoreValue(Drill& d, const std::string& value, bool above_zero) {
 
 Next CloseSignedValue(Drill& d, const std::string& value, bool above_zero) {
   StoreValue(d, value, above_zero);
-  d.TKAI2_s = "-" + d.T_sa(1) + "," + d.T_sa(1);
-  return drill::CloseProblem(d, "");
+  return drill::CloseProblem(d, drill::MinusPairAnswer(d), "");
 }
 
 void DrawSubstituting(Drill& d, int row, const std::string& conditions) {

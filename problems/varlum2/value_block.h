@@ -52,9 +52,8 @@ void ShowValueQuestion(Drill& d, const ValueQuestion& q);
 // as well (TKAI$(1,2) and so TKAI1$), a value that is not is accepted only as it stands.
 void StoreValue(Drill& d, const std::string& value, bool above_zero);
 
-// The end of problems 12 to 17: StoreValue, the third accepted answer "-" + T$(1) + "," +
-// T$(1), from set 1's first number even where set 2 is shown ("--3,-3"), and the hand-over
-// with no guidance.
+// The end of problems 12 to 17: StoreValue, and the hand-over with no guidance and the minus
+// pair as the third form, from set 1's first number even where set 2 is shown ("--3,-3").
 Next CloseSignedValue(Drill& d, const std::string& value, bool above_zero);
 
 // The substitution sentence at (X(31) + 48, Y(row)): the conditions, then "を代入すると".

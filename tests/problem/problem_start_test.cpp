@@ -68,14 +68,14 @@ TEST(ProblemStart, GridColumnsAndRowsAtEitherStep) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(f.d.Y_a(31 + i), rows[i]) << "from 234, eight rows";
 }
 
-TEST(ProblemStart, CloseProblemJoinsThePartsKeepsTheThirdFormAndHandsOver) {
+TEST(ProblemStart, CloseProblemJoinsThePartsSetsTheThirdFormAndHandsOver) {
   DrillFixture f;
-  f.d.TKAI2_s = "-3,3";
+  f.d.TKAI2_s = "left over";
   f.d.TKAI1_s = "mk";
   f.d.KAI = 3;
   const char* parts[] = {"1", "", "x", "", "y"};
   for (int k = 1; k <= 5; ++k) f.d.TKAI_sa(k, 1) = parts[k - 1];
-  EXPECT_EQ(drill::CloseProblem(f.d, "").entry, drill::AttemptLoop);
+  EXPECT_EQ(drill::CloseProblem(f.d, "-3,3", "").entry, drill::AttemptLoop);
   EXPECT_EQ(f.d.SKAI_s, "1xy");
   EXPECT_EQ(f.d.TKAI1_s, "mk");
   EXPECT_EQ(f.d.TKAI2_s, "-3,3");
@@ -83,7 +83,8 @@ TEST(ProblemStart, CloseProblemJoinsThePartsKeepsTheThirdFormAndHandsOver) {
   EXPECT_TRUE(drilltest::TextOps(f.trace).empty()) << "an empty guidance draws nothing";
 
   f.TakeTrace();
-  drill::CloseProblem(f.d, "項と項の間は,で区切る"_sj);
+  drill::CloseProblem(f.d, drill::kNoThirdForm, "項と項の間は,で区切る"_sj);
+  EXPECT_EQ(f.d.TKAI2_s, "") << "no third form replaces the last one";
   EXPECT_EQ(LineAt(f.trace, 432, 536, 11).first_x, 432) << "guidance above the answer line";
 }
 

@@ -33,16 +33,6 @@ using drilltest::TextOps;
 
 // --- Conventions ---------------------------------------------------------------------------
 
-// varlum1 accepts no third form: its hand-over empties TKAI2$ whatever was left in it.
-TEST(Varlum1Conventions, CloseProblemEmptiesTheThirdForm) {
-  Varlum1Fixture f;
-  f.d.TKAI2_s = "stale";
-  f.d.TKAI_sa(1, 1) = "1";
-  EXPECT_EQ(varlum1::CloseVarlum1Problem(f.d, "").entry, drill::AttemptLoop);
-  EXPECT_EQ(f.d.SKAI_s, "1");
-  EXPECT_EQ(f.d.TKAI2_s, "");
-}
-
 // Every (first pick, second pick) of the draw of two letters: nine equally likely outcomes.
 TEST(Varlum1Conventions, TwoLettersDifferInAlphabeticalOrderWithoutC) {
   const std::map<std::pair<int, int>, std::string> expected = {
