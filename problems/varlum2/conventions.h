@@ -4,6 +4,7 @@
 // different letters from a table, and the end of the problems 1 to 6 that ask for a
 // described quantity as an expression.
 #include <string>
+#include <string_view>
 
 #include "framework/problem/problem_start.h"
 #include "framework/state/drill.h"
@@ -28,7 +29,7 @@ void DrawRow(Drill& d, float dx, int row, float colour, const std::string& text)
 // move one place down to close the gap (through X$(n - 1)), and second_pick =
 // INT(r*(choices - 1) + 1) picks the second among those that now stand first. The picks are the
 // drill-state members the caller names (P, B); both may be the same member.
-void PickTwoLetters(Drill& d, const char* letters, float choices, float& first_pick,
+void PickTwoLetters(Drill& d, std::string_view letters, float choices, float& first_pick,
                     float& second_pick, std::string& first, std::string& second);
 
 // The second accepted answer "xq" + TKAI$(1,2) that problems 3, 8 and 9 leave: with
