@@ -1,6 +1,6 @@
 #pragma once
 // What the tessup problem starts share beyond the framework's problem start (OpenProblem,
-// CloseProblem ...): the layout grid with columns that may fold back onto the first, the
+// SetProblemGrid, CloseProblem ...): the folds of the grid's columns, the
 // blank labels of the one answer field, the third accepted text most problems store, and
 // the lines the hooks draw below the question.
 #include <initializer_list>
@@ -17,18 +17,14 @@ using drill::DrawAt;
 using drill::DrawInstruction;
 using drill::Next;
 using drill::OpenProblem;
+using drill::SetProblemGrid;
 using drill::StoreAnswers;
 
-// How a start lays X(32), X(33) and X(34): each the column before it + 320, or back on X(31).
-enum class Col { Next, First };
-struct Columns {
-  Col x32, x33, x34;
-};
+// How a start lays X(32), X(33) and X(34) with SetProblemGrid: each the column before it + 320,
+// or back on X(31).
+using Col = drill::GridColumn;
+using Columns = drill::GridColumns;
 inline constexpr Columns kSpread{Col::Next, Col::Next, Col::Next};  // 64, 384, 704, 1024
-
-// X(31) = 64 and the three further columns as given; Y(31) = 288 and the rows below it,
-// row_step apart, up to Y(last_row).
-void LayOutGrid(Drill& d, Columns columns, float row_step, int last_row);
 
 // The answer field's labels: nothing shows before or after it, "答" stands at x 432.
 void SetBlankAnswerLabels(Drill& d);

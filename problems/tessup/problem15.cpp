@@ -74,7 +74,7 @@ Next Problem15(Drill& d) {
   d.F_sa(1) = d.P == 1 ? "a" : "x";
   d.F_sa(2) = d.P == 1 ? "b" : "y";
   DrawRelations(d);
-  LayOutGrid(d, kSpread, 36, 38);
+  SetProblemGrid(d, 36, 288, 38);
   DrawPage(d);
   SetBlankAnswerLabels(d);
   // No typed meaning is stored: "1" is the answer, SKAI$ stays empty and matches nothing.

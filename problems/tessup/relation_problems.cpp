@@ -38,7 +38,7 @@ Next StartRelationProblem(Drill& d, const RelationProblem& p) {
   drill::ClearFigurePoints(d);
   drill::NumbersToStrings(d);
   BuildRelationPage(d);
-  LayOutGrid(d, p.columns, 54, 36);
+  SetProblemGrid(d, 54, 288, 36, p.columns);
   DrawInstruction(d, RelationInstruction());
   const int base = ItemBase(p.item);
   DrawAt(d, d.X_a(p.column), d.Y_a(31), 15, p.label + d.T_sa(base + 3));
