@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
@@ -14,6 +15,7 @@ namespace kobrix1 {
 using drill::DrawAt;
 using drill::DrawInstruction;
 using drill::DrawQuestion;
+using drill::DrawWorkedLine;
 using drill::Drill;
 using drill::Next;
 using drill::SetAnswerSlots;
@@ -34,8 +36,6 @@ Next CloseKobrix1Problem(Drill& d, const std::string& guidance);
 // TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = "mk" + TKAI$(1,2).
 void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
-// A worked line one cell right of the question (x X(31) + 16) on the row y.
-void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text);
 // The step in colour 15 on Y(32), the result in colour 13 on Y(33).
 void DrawStepLine(Drill& d, const std::string& text);
 void DrawResultLine(Drill& d, const std::string& text);

@@ -17,9 +17,4 @@ const std::string& RelationInstruction() {
   return "次の数量の関係を等式か不等式に表しなさい。"_sj;
 }
 
-void DrawHookLines(Drill& d, float x, int first_row, std::initializer_list<HookLine> lines) {
-  int row = first_row;
-  for (const HookLine& line : lines) DrawAt(d, x, d.Y_a(row++), line.colour, line.text);
-}
-
 }  // namespace tessup

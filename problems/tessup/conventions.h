@@ -1,20 +1,21 @@
 #pragma once
 // What the tessup problem starts share beyond the framework's problem start (OpenProblem,
-// SetProblemGrid, CloseProblem ...): the folds of the grid's columns, the
+// SetProblemGrid, DrawWorkedLines, CloseProblem ...): the folds of the grid's columns, the
 // blank labels of the one answer field, the third accepted text most problems store, and
-// the lines the hooks draw below the question.
-#include <initializer_list>
+// the instruction of the relation problems.
 #include <string>
 
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
 namespace tessup {
 
-using drill::Drill;
 using drill::DrawAt;
 using drill::DrawInstruction;
+using drill::DrawWorkedLines;
+using drill::Drill;
 using drill::Next;
 using drill::OpenProblem;
 using drill::SetProblemGrid;
@@ -37,12 +38,5 @@ Next CloseTessupProblem(Drill& d, const std::string& third, const std::string& g
 
 // The instruction of the problems that ask for a relation as an equation or inequality.
 const std::string& RelationInstruction();
-
-// A hook's lines under the question: line i at (x, Y(first_row + i)) in its colour.
-struct HookLine {
-  float colour;
-  std::string text;
-};
-void DrawHookLines(Drill& d, float x, int first_row, std::initializer_list<HookLine> lines);
 
 }  // namespace tessup

@@ -50,8 +50,8 @@ Next StartRelationProblem(Drill& d, const RelationProblem& p) {
 // The form, "または" and the reversed form under the item.
 void DrawBothForms(Drill& d, const RelationProblem& p) {
   const int base = ItemBase(p.item);
-  DrawHookLines(d, d.X_a(p.column) + 16, 32,
-                {{13, d.T_sa(base + 4)}, {15, "または"_sj}, {13, d.T_sa(base + 5)}});
+  DrawWorkedLines(d, 32, {{13, d.T_sa(base + 4)}, {15, "または"_sj}, {13, d.T_sa(base + 5)}},
+                  p.column);
 }
 
 }  // namespace

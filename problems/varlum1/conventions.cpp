@@ -6,6 +6,7 @@
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
 #include "framework/problem/letters.h"
+#include "framework/problem/worked_line.h"
 #include "framework/shell/shell.h"
 #include "screen/cp932.h"
 
@@ -30,9 +31,7 @@ void DrawTwoLetters(Drill& d, float& first_pick, float& second_pick, std::string
   if (scr::ASC(first) > scr::ASC(second)) std::swap(first, second);
 }
 
-void DrawWorkedAnswer(Drill& d, const std::string& text) {
-  DrawAt(d, d.X_a(31) + 16, d.Y_a(33), 13, text);
-}
+void DrawWorkedAnswer(Drill& d, const std::string& text) { drill::DrawWorkedLine(d, 33, 13, text); }
 
 const std::string& NotationInstruction() {
   return "次の式を文字式の表し方にしたがって書きなさい。"_sj;

@@ -7,21 +7,24 @@
 #include <string_view>
 
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
 namespace varlum2 {
 
-using drill::Drill;
 using drill::DrawAt;
 using drill::DrawInstruction;
+using drill::DrawWorkedLine;
+using drill::Drill;
 using drill::Next;
 using drill::OpenProblem;
 using drill::SetAnswerSlots;
 using drill::SetProblemGrid;
 using drill::StoreAnswers;
 
-// A line at (X(31) + dx, Y(row)): the worked lines stand on the question grid.
+// A line at (X(31) + dx, Y(row)), for the lines that stand off the worked lines' place
+// (DrawWorkedLine, X(31) + 16): hints 16 px left of the question, the substitution sentence.
 void DrawRow(Drill& d, float dx, int row, float colour, const std::string& text);
 
 // Two different letters from the table written anew into X$(1..n), n the length of letters:
