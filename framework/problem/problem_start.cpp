@@ -27,9 +27,11 @@ void ClearFigurePoints(Drill& d) {
   for (int i = 1; i <= 10; ++i) d.G_a(i, 1) = d.G_a(i, 2) = 0;
 }
 
-void SetProblemGrid(Drill& d, float row_step, float first_row, int last_row) {
+void SetProblemGrid(Drill& d, float row_step, float first_row, int last_row, GridColumns columns) {
   d.X_a(31) = 64;
-  for (int i = 32; i <= 34; ++i) d.X_a(i) = d.X_a(i - 1) + 320;
+  const GridColumn rules[] = {columns.x32, columns.x33, columns.x34};
+  for (int i = 32; i <= 34; ++i)
+    d.X_a(i) = rules[i - 32] == GridColumn::Next ? d.X_a(i - 1) + 320 : d.X_a(31);
   d.Y_a(31) = first_row;
   for (int i = 32; i <= last_row; ++i) d.Y_a(i) = d.Y_a(i - 1) + row_step;
 }

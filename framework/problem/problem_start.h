@@ -19,9 +19,17 @@ void OpenProblem(Drill& d, float k, float wx2, float wy2);
 // programs clear though none of them plots.
 void ClearFigurePoints(Drill& d);
 
-// Columns X(31..34) = 64, 384, 704, 1024; rows Y(31..last_row) from first_row, row_step
-// apart.
-void SetProblemGrid(Drill& d, float row_step, float first_row = 288, int last_row = 36);
+// Where X(32), X(33) and X(34) stand: each the column before it + 320, or folded back onto
+// X(31) (a question laid out in two columns, say, folds X(33) back: 64, 384, 64, 384).
+enum class GridColumn { Next, First };
+struct GridColumns {
+  GridColumn x32 = GridColumn::Next, x33 = GridColumn::Next, x34 = GridColumn::Next;
+};
+
+// Columns X(31) = 64 and X(32..34) as columns says (by default 64, 384, 704, 1024); rows
+// Y(31..last_row) from first_row, row_step apart.
+void SetProblemGrid(Drill& d, float row_step, float first_row = 288, int last_row = 36,
+                    GridColumns columns = {});
 
 // TKAI2$ = third, the third accepted form (kNoThirdForm where the problem has none): every
 // start names it, so none can keep what an earlier problem or ReduceFraction left there.

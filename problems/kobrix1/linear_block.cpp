@@ -14,13 +14,9 @@ void StoreAnswerWithMk(Drill& d, const std::string& expected) {
   d.TKAI1_s = drill::MkAnswer(d);
 }
 
-void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text) {
-  DrawAt(d, d.X_a(31) + 16, y, colour, text);
-}
+void DrawStepLine(Drill& d, const std::string& text) { DrawWorkedLine(d, 32, 15, text); }
 
-void DrawStepLine(Drill& d, const std::string& text) { DrawWorkedLine(d, d.Y_a(32), 15, text); }
-
-void DrawResultLine(Drill& d, const std::string& text) { DrawWorkedLine(d, d.Y_a(33), 13, text); }
+void DrawResultLine(Drill& d, const std::string& text) { DrawWorkedLine(d, 33, 13, text); }
 
 const std::string& SimplifyInstruction() { return "次の式を簡単にしなさい。"_sj; }
 

@@ -7,6 +7,7 @@
 
 #include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
@@ -15,6 +16,7 @@ namespace kobrix1 {
 using drill::DrawAt;
 using drill::DrawInstruction;
 using drill::DrawQuestion;
+using drill::DrawWorkedLine;
 using drill::Drill;
 using drill::Next;
 using drill::SetAnswerSlots;
@@ -32,8 +34,6 @@ void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2);
 // TKAI$(1,1) = expected, TKAI$(1,2) = "", TKAI1$ = the fixed extra answer "mk".
 void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
-// A worked line one cell right of the question (x X(31) + 16) on the row y.
-void DrawWorkedLine(Drill& d, float y, float colour, const std::string& text);
 // The step in colour 15 on Y(32), the result in colour 13 on Y(33).
 void DrawStepLine(Drill& d, const std::string& text);
 void DrawResultLine(Drill& d, const std::string& text);

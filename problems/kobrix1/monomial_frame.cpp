@@ -34,17 +34,15 @@ void DrawMonomialStep(Drill& d, const MonomialProblem& p) {
   DrawStepLine(d, "=" + p.texts(d).step);
   if (p.remark.empty()) return;
   Members& m = M(d);
-  m.XI1 = d.X;
-  m.YI1 = d.Y;
-  DrawAt(d, m.XI1 + p.remark_gap, m.YI1, 11, p.remark);
+  drill::DrawRemarkBehind(d, m.XI1, m.YI1, p.remark_gap, p.remark);
 }
 
 void DrawMonomialAnswer(Drill& d, const MonomialProblem& p) {
   const MonomialTexts texts = p.texts(d);
   if (texts.working.empty()) return DrawResultLine(d, "=" + texts.result);
   // 19 and 20 cancel first: the working line takes the result's row, the result the next.
-  DrawAt(d, d.X_a(31) + 16, d.Y_a(33), 15, "=" + texts.working);
-  DrawAt(d, d.X_a(31) + 16, d.Y_a(34), 13, "=" + texts.result);
+  DrawWorkedLine(d, 33, 15, "=" + texts.working);
+  DrawWorkedLine(d, 34, 13, "=" + texts.result);
 }
 
 }  // namespace kobrix1

@@ -44,15 +44,15 @@ Next StartCoefficients(Drill& d, const CoefficientProblem& p) {
 // Each term written as its coefficient times its letter, side by side for ① and ②.
 void DrawCoefficientsStep(Drill& d, FirstTerm form) {
   const std::string sign = d.T_a(2) < 0 ? d.T_sa(2) : "";
-  DrawAt(d, d.X_a(31) + 16, d.Y_a(31), 15,
-         "① "_sj + FirstTermText(d, form) + "=" + FirstCoefficientText(d, form) + "*" + d.F_sa(1));
-  DrawAt(d, d.X_a(32) + 16, d.Y_a(31), 15,
-         "② "_sj + sign + d.F_sa(2) + "=" + sign + "1*" + d.F_sa(2));
+  DrawWorkedLine(
+      d, 31, 15,
+      "① "_sj + FirstTermText(d, form) + "=" + FirstCoefficientText(d, form) + "*" + d.F_sa(1));
+  DrawWorkedLine(d, 31, 15, "② "_sj + sign + d.F_sa(2) + "=" + sign + "1*" + d.F_sa(2), 32);
 }
 
 void DrawCoefficientsAnswer(Drill& d, FirstTerm form) {
-  DrawAt(d, d.X_a(31) + 16, d.Y_a(33), 13, "① "_sj + FirstCoefficientText(d, form));
-  DrawAt(d, d.X_a(32) + 16, d.Y_a(33), 13, "② "_sj + d.TKAI_sa(2, 1));
+  DrawWorkedLine(d, 33, 13, "① "_sj + FirstCoefficientText(d, form));
+  DrawWorkedLine(d, 33, 13, "② "_sj + d.TKAI_sa(2, 1), 32);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ void DrawBracketAnswer(Drill& d, const BracketProblem& p) {
   const Term row[] = {LetterTerm(T(c + 1) + x, d.T_a(c + 1)),
                       LetterTerm(T(c + 5) + x, d.T_a(c + 5)),
                       NumberTerm(T(c + 2) + T(c + 6), d.T_a(p.answer_constant_decider), 32)};
-  DrawTermLine(d, d.Y_a(32), row);
+  DrawTermLine(d, 32, row);
   DrawResultLine(d, "=" + T(c + 7) + x + T(c + 8));
 }
 

@@ -15,8 +15,8 @@ constexpr TwoExpressionProblem kProblem13{13, 0, Operation::Difference, false};
 constexpr TwoExpressionProblem kProblem14{14, 20, Operation::Difference, false};
 
 void DrawAnswerOf12To14(Drill& d, const TwoExpressionProblem& p) {
-  DrawWithoutBrackets(d, p, d.Y_a(33));
-  DrawLikeTermsTogether(d, p, d.Y_a(34));
+  DrawWithoutBrackets(d, p, 33);
+  DrawLikeTermsTogether(d, p, 34);
   DrawTwoExpressionResult(d, p);
 }
 
@@ -34,14 +34,14 @@ void Problem14Hint(Drill& d) { DrawLinearRules(d); }
 
 void Problem11Step(Drill& d) {
   DrawBracketedRow(d, kProblem11);
-  DrawWithoutBrackets(d, kProblem11, d.Y_a(33));
+  DrawWithoutBrackets(d, kProblem11, 33);
 }
 void Problem12Step(Drill& d) { DrawBracketedRow(d, kProblem12); }
 void Problem13Step(Drill& d) { DrawBracketedRow(d, kProblem13); }
 void Problem14Step(Drill& d) { DrawBracketedRow(d, kProblem14); }
 
 void Problem11Answer(Drill& d) {
-  DrawLikeTermsTogether(d, kProblem11, d.Y_a(34));
+  DrawLikeTermsTogether(d, kProblem11, 34);
   DrawTwoExpressionResult(d, kProblem11);
 }
 void Problem12Answer(Drill& d) { DrawAnswerOf12To14(d, kProblem12); }

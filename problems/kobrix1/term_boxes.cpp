@@ -56,11 +56,11 @@ void DrawTerms(drill::Drill& d, std::span<const Term> terms) {
   for (const Term& term : terms) DrawTermBox(d, term);
 }
 
-void DrawTermLine(drill::Drill& d, float y, std::span<const Term> terms) {
+void DrawTermLine(drill::Drill& d, int row, std::span<const Term> terms) {
   std::string line = "=";
   for (const Term& term : terms) line += term.text;
-  DrawWorkedLine(d, y, 15, line);
-  DrawTermRow(d, d.X_a(32), y, terms);
+  DrawWorkedLine(d, row, 15, line);
+  DrawTermRow(d, d.X_a(32), d.Y_a(row), terms);
 }
 
 }  // namespace kobrix1

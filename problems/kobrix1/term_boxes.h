@@ -52,8 +52,8 @@ void DrawTermRow(drill::Drill& d, float x, float y, std::span<const Term> terms)
 // The terms from the pen on.
 void DrawTerms(drill::Drill& d, std::span<const Term> terms);
 
-// A worked line of terms on the row y: "=" and the terms' texts joined, in colour 15 one cell
+// A worked line of terms on Y(row): "=" and the terms' texts joined, in colour 15 one cell
 // right of the question (X(31) + 16), then the same terms as boxes from X(32).
-void DrawTermLine(drill::Drill& d, float y, std::span<const Term> terms);
+void DrawTermLine(drill::Drill& d, int row, std::span<const Term> terms);
 
 }  // namespace kobrix1

@@ -53,7 +53,7 @@ void DrawBracketedRow(Drill& d, const TwoExpressionProblem& p) {
   const float x0 = d.X_a(32), y = d.Y_a(32);
   DrawAt(d, x0, d.Y_a(31), 13,
          p.operation == Operation::Sum ? "()をつけてたす。"_sj : "()をつけてひく。"_sj);
-  DrawWorkedLine(d, y, 15,
+  DrawWorkedLine(d, 32, 15,
                  "=(" + T(c + 1) + x + T(c + 2) + ")" + SignOf(p.operation) + "(" + T(c + 3) + x +
                      T(c + 4) + ")");
   const Term left[] = {LetterAt(d, p, 1), NumberAt(d, p, 2)};
@@ -66,18 +66,18 @@ void DrawBracketedRow(Drill& d, const TwoExpressionProblem& p) {
   DrawTerms(d, right);
 }
 
-void DrawWithoutBrackets(Drill& d, const TwoExpressionProblem& p, float y) {
+void DrawWithoutBrackets(Drill& d, const TwoExpressionProblem& p, int row) {
   const Term terms[] = {LetterAt(d, p, 1), NumberAt(d, p, 2), LetterAt(d, p, 5), NumberAt(d, p, 6)};
-  DrawTermLine(d, y, terms);
+  DrawTermLine(d, row, terms);
 }
 
-void DrawLikeTermsTogether(Drill& d, const TwoExpressionProblem& p, float y) {
+void DrawLikeTermsTogether(Drill& d, const TwoExpressionProblem& p, int row) {
   const Term terms[] = {LetterAt(d, p, 1), LetterAt(d, p, 5), NumberAt(d, p, 2), NumberAt(d, p, 6)};
-  DrawTermLine(d, y, terms);
+  DrawTermLine(d, row, terms);
 }
 
 void DrawTwoExpressionResult(Drill& d, const TwoExpressionProblem& p) {
-  DrawWorkedLine(d, d.Y_a(35), 13, "=" + d.T_sa(p.set + 7) + Letter(d, p) + d.T_sa(p.set + 8));
+  DrawWorkedLine(d, 35, 13, "=" + d.T_sa(p.set + 7) + Letter(d, p) + d.T_sa(p.set + 8));
 }
 
 }  // namespace kobrix1

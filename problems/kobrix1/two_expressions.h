@@ -30,10 +30,10 @@ drill::Next StartTwoExpressions(drill::Drill& d, const TwoExpressionProblem& p);
 // difference changes their signs.
 void DrawBracketedRow(drill::Drill& d, const TwoExpressionProblem& p);
 
-// On the row y, as a line and as boxes: the brackets removed (left terms, then the right
+// On Y(row), as a line and as boxes: the brackets removed (left terms, then the right
 // terms as they enter), or the like terms together (letter terms, then numbers).
-void DrawWithoutBrackets(drill::Drill& d, const TwoExpressionProblem& p, float y);
-void DrawLikeTermsTogether(drill::Drill& d, const TwoExpressionProblem& p, float y);
+void DrawWithoutBrackets(drill::Drill& d, const TwoExpressionProblem& p, int row);
+void DrawLikeTermsTogether(drill::Drill& d, const TwoExpressionProblem& p, int row);
 
 // The result in colour 13 on Y(35).
 void DrawTwoExpressionResult(drill::Drill& d, const TwoExpressionProblem& p);

@@ -2,6 +2,7 @@
 
 #include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "problems/kobrix2/members.h"
 #include "screen/cp932.h"
 
@@ -37,15 +38,13 @@ drill::Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept 
 }
 
 void DrawWorkedLine(Drill& d, int row, const std::string& line, const std::string& remark) {
-  drill::DrawAt(d, d.X_a(31) + 16, d.Y_a(row), 15, line);
+  drill::DrawWorkedLine(d, row, 15, line);
   Members& m = M(d);
-  m.XI1 = d.X;
-  m.YI1 = d.Y;
-  if (!remark.empty()) drill::DrawAt(d, m.XI1 + 64, m.YI1, 11, remark);
+  drill::DrawRemarkBehind(d, m.XI1, m.YI1, 64, remark);
 }
 
 void DrawResultLine(Drill& d, int row, const std::string& line) {
-  drill::DrawAt(d, d.X_a(31) + 16, d.Y_a(row), 13, line);
+  drill::DrawWorkedLine(d, row, 13, line);
 }
 
 std::string Stacked(const std::string& numerator, const std::string& denominator) {

@@ -1,5 +1,8 @@
 #include "problems/tessup/letter_lists.h"
 
+#include <vector>
+
+#include "framework/problem/letters.h"
 #include "problems/tessup/members.h"
 
 namespace tessup {
@@ -16,20 +19,11 @@ std::string TakeAt(drill::Drill& d, drill::Arr<std::string>& list, float n) {
   return taken;
 }
 
-void FillLetterList(drill::Drill& d) {
-  const char* const kLetters[] = {"a", "b", "x", "y"};
-  for (int i = 1; i <= 4; ++i) d.X_sa(i) = kLetters[i - 1];
-}
-
 void DrawDifferentLetters(drill::Drill& d, std::initializer_list<std::string*> letters) {
-  FillLetterList(d);
+  std::vector<drill::LetterDraw> draws;
   float left = 4;
-  for (std::string* letter : letters) {
-    DrawPosition(d, left);
-    const bool last = letter == *(letters.end() - 1);
-    *letter = last ? d.X_sa(d.P) : TakeAt(d, d.X_sa, left);
-    --left;
-  }
+  for (std::string* letter : letters) draws.push_back({d.P, *letter, left--});
+  drill::DrawDifferentLetters(d, "abxy", 4, draws, &M(d).KK);
 }
 
 }  // namespace tessup

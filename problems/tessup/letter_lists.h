@@ -17,11 +17,9 @@ float DrawPosition(drill::Drill& d, float n);
 // over the places that move; when P is n nothing moves).
 std::string TakeAt(drill::Drill& d, drill::Arr<std::string>& list, float n);
 
-// The letter list X$(1..4) = "a", "b", "x", "y".
-void FillLetterList(drill::Drill& d);
-
-// Different letters from a fresh letter list into the members given, in order: each from the
-// letters still in the list (4, then 3 ...); every letter but the last is removed.
+// Different letters from a fresh letter list X$(1..4) = "a", "b", "x", "y" into the members
+// given, in order: each drawn into P from the letters still in the list (4, then 3 ...);
+// every letter but the last is removed, KK counting the places that move.
 void DrawDifferentLetters(drill::Drill& d, std::initializer_list<std::string*> letters);
 
 }  // namespace tessup

@@ -74,7 +74,7 @@ Next Problem15(Drill& d) {
   d.F_sa(1) = d.P == 1 ? "a" : "x";
   d.F_sa(2) = d.P == 1 ? "b" : "y";
   DrawRelations(d);
-  LayOutGrid(d, kSpread, 36, 38);
+  SetProblemGrid(d, 36, 288, 38);
   DrawPage(d);
   SetBlankAnswerLabels(d);
   // No typed meaning is stored: "1" is the answer, SKAI$ stays empty and matches nothing.
@@ -89,22 +89,24 @@ void Problem15Hint(Drill& d) { DrawRelationRules(d, 480, 108); }
 // What each term stands for, under the expression it belongs to.
 void Problem15Step(Drill& d) {
   const std::string a = d.F_sa(1), b = d.F_sa(2);
-  DrawHookLines(d, d.X_a(31) + 16, 33,
-                {{15, d.T_sa(1) + a + "は、鉛筆"_sj + d.T_sa(1) + "本の代金"_sj},
-                 {15, d.T_sa(2) + b + "は、ノート"_sj + d.T_sa(2) + "冊の代金"_sj}});
-  DrawHookLines(d, d.X_a(33) + 16, 33,
-                {{15, d.T_sa(21) + a + "+" + d.T_sa(22) + b + "は、鉛筆"_sj + d.T_sa(21) +
-                          "本とノート"_sj + d.T_sa(22) + "冊の代金"_sj}});
+  DrawWorkedLines(d, 33,
+                  {{15, d.T_sa(1) + a + "は、鉛筆"_sj + d.T_sa(1) + "本の代金"_sj},
+                   {15, d.T_sa(2) + b + "は、ノート"_sj + d.T_sa(2) + "冊の代金"_sj}});
+  DrawWorkedLines(d, 33,
+                  {{15, d.T_sa(21) + a + "+" + d.T_sa(22) + b + "は、鉛筆"_sj + d.T_sa(21) +
+                            "本とノート"_sj + d.T_sa(22) + "冊の代金"_sj}},
+                  33);
 }
 
 // Each expression read out, ending as its sign says.
 void Problem15Answer(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 35,
-                {{13, "鉛筆"_sj + d.T_sa(1) + "本の代金は、ノート"_sj + d.T_sa(2) + "冊の代金"_sj +
-                          d.T_sa(12)}});
-  DrawHookLines(d, d.X_a(33) + 16, 35,
-                {{13, "鉛筆"_sj + d.T_sa(21) + "本とノート"_sj + d.T_sa(22) + "冊の代金は、"_sj +
-                          d.T_sa(23) + "円"_sj + d.T_sa(32)}});
+  DrawWorkedLines(d, 35,
+                  {{13, "鉛筆"_sj + d.T_sa(1) + "本の代金は、ノート"_sj + d.T_sa(2) +
+                            "冊の代金"_sj + d.T_sa(12)}});
+  DrawWorkedLines(d, 35,
+                  {{13, "鉛筆"_sj + d.T_sa(21) + "本とノート"_sj + d.T_sa(22) + "冊の代金は、"_sj +
+                            d.T_sa(23) + "円"_sj + d.T_sa(32)}},
+                  33);
 }
 
 }  // namespace tessup

@@ -56,36 +56,38 @@ void Problem09Hint(Drill& d) { DrawRelationRulesHint(d); }
 void Problem10Hint(Drill& d) { DrawRelationRulesHint(d); }
 
 void Problem09Step(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 32,
-                {{15, "兄が弟より"_sj + d.T_sa(1) + "ｃｍ高いのだから"_sj},
-                 {15, d.F_sa(1) + "は"_sj + d.F_sa(2) + "より"_sj + d.T_sa(1) + "大きい"_sj}});
+  DrawWorkedLines(d, 32,
+                  {{15, "兄が弟より"_sj + d.T_sa(1) + "ｃｍ高いのだから"_sj},
+                   {15, d.F_sa(1) + "は"_sj + d.F_sa(2) + "より"_sj + d.T_sa(1) + "大きい"_sj}});
 }
 
 // The three accepted forms, each after the reason that leads to it.
 void Problem09Answer(Drill& d) {
   const std::string a = d.F_sa(1), b = d.F_sa(2), n = d.T_sa(1);
-  DrawHookLines(d, d.X_a(31) + 16, 34,
-                {{13, HeightsEqual(d)},
-                 {15, a + "と"_sj + b + "の差が"_sj + n + "ともいえるから"_sj},
-                 {13, HeightsDifference(d) + " でもよい"_sj},
-                 {15, a + "から"_sj + n + "ひけば"_sj + b + "になるから"_sj},
-                 {13, HeightsLessD(d) + " でもよい"_sj}});
+  DrawWorkedLines(d, 34,
+                  {{13, HeightsEqual(d)},
+                   {15, a + "と"_sj + b + "の差が"_sj + n + "ともいえるから"_sj},
+                   {13, HeightsDifference(d) + " でもよい"_sj},
+                   {15, a + "から"_sj + n + "ひけば"_sj + b + "になるから"_sj},
+                   {13, HeightsLessD(d) + " でもよい"_sj}});
 }
 
 // Half-width "(" and "-" stand beside full-width brackets; the screen shows them all
 // full-width.
 void Problem10Step(Drill& d) {
-  DrawHookLines(
-      d, d.X_a(33) + 16, 32,
-      {{15, "鉛筆"_sj + d.F_sa(21) + "本の代金は…"_sj + d.T_sa(22) + "*" + d.F_sa(21) + " (円）"_sj},
-       {15, "("_sj + d.T_sa(21) + "円）-(鉛筆の代金）＝（おつり）　だから"_sj}});
+  DrawWorkedLines(d, 32,
+                  {{15, "鉛筆"_sj + d.F_sa(21) + "本の代金は…"_sj + d.T_sa(22) + "*" + d.F_sa(21) +
+                            " (円）"_sj},
+                   {15, "("_sj + d.T_sa(21) + "円）-(鉛筆の代金）＝（おつり）　だから"_sj}},
+                  33);
 }
 
 void Problem10Answer(Drill& d) {
-  DrawHookLines(d, d.X_a(33) + 16, 34,
-                {{13, Change(d)},
-                 {13, ChangeFirst(d) + " でもよい"_sj},
-                 {13, SumHandedOver(d) + " でもよい"_sj}});
+  DrawWorkedLines(d, 34,
+                  {{13, Change(d)},
+                   {13, ChangeFirst(d) + " でもよい"_sj},
+                   {13, SumHandedOver(d) + " でもよい"_sj}},
+                  33);
 }
 
 }  // namespace tessup

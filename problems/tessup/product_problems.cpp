@@ -42,13 +42,11 @@ std::string StoreProductForms(Drill& d, const ProductRelation& r) {
 }
 
 void DrawProductStep(Drill& d) {
-  DrawHookLines(d, d.X_a(33) + 16, 33,
-                {{15, d.F_sa(21) + "と"_sj + d.F_sa(22) + "の積は…"_sj + Product(d)}});
+  DrawWorkedLines(d, 33, {{15, d.F_sa(21) + "と"_sj + d.F_sa(22) + "の積は…"_sj + Product(d)}}, 33);
 }
 
 void DrawProductAnswer(Drill& d, const ProductRelation& r) {
-  DrawHookLines(d, d.X_a(33) + 16, 34,
-                {{13, ProductFirst(d, r)}, {13, NumberFirst(d, r) + " でもよい"_sj}});
+  DrawWorkedLines(d, 34, {{13, ProductFirst(d, r)}, {13, NumberFirst(d, r) + " でもよい"_sj}}, 33);
 }
 
 constexpr Columns kFoldedThird{Col::Next, Col::First, Col::Next};  // 64, 384, 64, 384

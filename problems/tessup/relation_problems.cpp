@@ -38,7 +38,7 @@ Next StartRelationProblem(Drill& d, const RelationProblem& p) {
   drill::ClearFigurePoints(d);
   drill::NumbersToStrings(d);
   BuildRelationPage(d);
-  LayOutGrid(d, p.columns, 54, 36);
+  SetProblemGrid(d, 54, 288, 36, p.columns);
   DrawInstruction(d, RelationInstruction());
   const int base = ItemBase(p.item);
   DrawAt(d, d.X_a(p.column), d.Y_a(31), 15, p.label + d.T_sa(base + 3));
@@ -51,8 +51,8 @@ Next StartRelationProblem(Drill& d, const RelationProblem& p) {
 // The form, "または" and the reversed form under the item.
 void DrawBothForms(Drill& d, const RelationProblem& p) {
   const int base = ItemBase(p.item);
-  DrawHookLines(d, d.X_a(p.column) + 16, 32,
-                {{13, d.T_sa(base + 4)}, {15, "または"_sj}, {13, d.T_sa(base + 5)}});
+  DrawWorkedLines(d, 32, {{13, d.T_sa(base + 4)}, {15, "または"_sj}, {13, d.T_sa(base + 5)}},
+                  p.column);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string ExpectedSide(Drill& d, const SidesProblem& p) {
 
 void LayOut(Drill& d, const SidesProblem& p) {
   if (p.grid) {
-    LayOutGrid(d, *p.grid, 54, 36);
+    SetProblemGrid(d, 54, 288, 36, *p.grid);
     return;
   }
   d.X_a(31) = 64;

@@ -65,32 +65,32 @@ Next Problem13(Drill& d) { return StartWordProblem(d, kProblem13); }
 // The panel, then the weight of all the pencils below the question.
 void Problem11Hint(Drill& d) {
   DrawRelationRulesHint(d);
-  DrawHookLines(d, d.X_a(31) + 16, 33,
-                {{15, "鉛筆全部の重さは…"_sj + d.T_sa(1) + "*" + d.F_sa(1) + " (ｇ）"_sj}});
+  DrawWorkedLines(d, 33,
+                  {{15, "鉛筆全部の重さは…"_sj + d.T_sa(1) + "*" + d.F_sa(1) + " (ｇ）"_sj}});
 }
 void Problem13Hint(Drill& d) { DrawRelationRulesHint(d); }
 
 void Problem11Step(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 34,
-                {{15, "鉛筆全部とペンケースをあわせた重さは　"_sj + PencilsAndCase(d) + "（ｇ）"_sj}});
+  DrawWorkedLines(
+      d, 34, {{15, "鉛筆全部とペンケースをあわせた重さは　"_sj + PencilsAndCase(d) + "（ｇ）"_sj}});
 }
 void Problem13Step(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 33,
-                {{15, "（全体の重さ）＝"_sj + d.T_sa(1) + "+" + d.T_sa(2) + "*" + d.F_sa(1) +
-                          "(ｋｇ)"_sj}});
+  DrawWorkedLines(
+      d, 33,
+      {{15, "（全体の重さ）＝"_sj + d.T_sa(1) + "+" + d.T_sa(2) + "*" + d.F_sa(1) + "(ｋｇ)"_sj}});
 }
 
 void Problem11Answer(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 35, {{13, Heavier(d)}, {13, BoundFirst(d) + " でもよい"_sj}});
+  DrawWorkedLines(d, 35, {{13, Heavier(d)}, {13, BoundFirst(d) + " でもよい"_sj}});
 }
 
 // The rows hold the two-byte "≦" itself where the stored forms have the typed "[", and come in
 // the order SKAI$, TKAI2$, TKAI1$.
 void Problem13Answer(Drill& d) {
-  DrawHookLines(d, d.X_a(31) + 16, 34,
-                {{13, BoxFirst(d, "≦"_sj)},
-                 {13, LimitFirst(d) + " でもよい"_sj},
-                 {13, ItemsFirst(d, "≦"_sj) + " でもよい"_sj}});
+  DrawWorkedLines(d, 34,
+                  {{13, BoxFirst(d, "≦"_sj)},
+                   {13, LimitFirst(d) + " でもよい"_sj},
+                   {13, ItemsFirst(d, "≦"_sj) + " でもよい"_sj}});
 }
 
 }  // namespace tessup

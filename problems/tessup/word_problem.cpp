@@ -8,7 +8,7 @@ Next StartWordProblem(Drill& d, const WordProblem& p) {
   OpenProblem(d, p.number, 448, 99);
   drill::ClearFigurePoints(d);
   p.draw(d);
-  LayOutGrid(d, p.columns, 36, 38);
+  SetProblemGrid(d, 36, 288, 38, p.columns);
   DrawInstruction(d, RelationInstruction());
   p.question(d);
   SetBlankAnswerLabels(d);

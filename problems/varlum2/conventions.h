@@ -4,23 +4,27 @@
 // different letters from a table, and the end of the problems 1 to 6 that ask for a
 // described quantity as an expression.
 #include <string>
+#include <string_view>
 
 #include "framework/problem/problem_start.h"
+#include "framework/problem/worked_line.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
 namespace varlum2 {
 
-using drill::Drill;
 using drill::DrawAt;
 using drill::DrawInstruction;
+using drill::DrawWorkedLine;
+using drill::Drill;
 using drill::Next;
 using drill::OpenProblem;
 using drill::SetAnswerSlots;
 using drill::SetProblemGrid;
 using drill::StoreAnswers;
 
-// A line at (X(31) + dx, Y(row)): the worked lines stand on the question grid.
+// A line at (X(31) + dx, Y(row)), for the lines that stand off the worked lines' place
+// (DrawWorkedLine, X(31) + 16): hints 16 px left of the question, the substitution sentence.
 void DrawRow(Drill& d, float dx, int row, float colour, const std::string& text);
 
 // Two different letters from the table written anew into X$(1..n), n the length of letters:
@@ -28,7 +32,7 @@ void DrawRow(Drill& d, float dx, int row, float colour, const std::string& text)
 // move one place down to close the gap (through X$(n - 1)), and second_pick =
 // INT(r*(choices - 1) + 1) picks the second among those that now stand first. The picks are the
 // drill-state members the caller names (P, B); both may be the same member.
-void PickTwoLetters(Drill& d, const char* letters, float choices, float& first_pick,
+void PickTwoLetters(Drill& d, std::string_view letters, float choices, float& first_pick,
                     float& second_pick, std::string& first, std::string& second);
 
 // The question and answers of problems 1 to 6, which ask for a described quantity as an

@@ -58,27 +58,27 @@ void Problem01Hint(Drill& d) {
 }
 
 void Problem01Step(Drill& d) {
-  DrawRow(d, 16, 32, 15, "箱代"_sj + d.T_sa(2) + "円を加えるから  "_sj);
-  DrawRow(d, 16, 33, 15, d.T_sa(1) + "*x+" + d.T_sa(2));
+  DrawWorkedLine(d, 32, 15, "箱代"_sj + d.T_sa(2) + "円を加えるから  "_sj);
+  DrawWorkedLine(d, 33, 15, d.T_sa(1) + "*x+" + d.T_sa(2));
 }
 
 void Problem01Answer(Drill& d) {
-  DrawRow(d, 16, 34, 13, "=" + d.T_sa(1) + "x+" + d.T_sa(2) + "  (円)"_sj);
+  DrawWorkedLine(d, 34, 13, "=" + d.T_sa(1) + "x+" + d.T_sa(2) + "  (円)"_sj);
 }
 
 void Problem02Hint(Drill& d) {
   DrawRow(d, -16, 31, 15, " (チケットの代金)=(1枚の値段)*(枚数)"_sj);
-  DrawRow(d, 16, 32, 15, "(大人のチケットの代金)="_sj + d.T_sa(21) + "*a" + " (円)"_sj);
+  DrawWorkedLine(d, 32, 15, "(大人のチケットの代金)="_sj + d.T_sa(21) + "*a" + " (円)"_sj);
 }
 
 void Problem02Step(Drill& d) {
-  DrawRow(d, 16, 33, 15, "(子どものチケットの代金)="_sj + d.T_sa(22) + "*b" + " (円)"_sj);
-  DrawRow(d, 16, 34, 15, "合計すると"_sj);
-  DrawRow(d, 16, 35, 15, d.T_sa(21) + "*a+" + d.T_sa(22) + "*b");
+  DrawWorkedLine(d, 33, 15, "(子どものチケットの代金)="_sj + d.T_sa(22) + "*b" + " (円)"_sj);
+  DrawWorkedLine(d, 34, 15, "合計すると"_sj);
+  DrawWorkedLine(d, 35, 15, d.T_sa(21) + "*a+" + d.T_sa(22) + "*b");
 }
 
 void Problem02Answer(Drill& d) {
-  DrawRow(d, 16, 36, 13, "=" + d.T_sa(21) + "a+" + d.T_sa(22) + "b  (円)"_sj);
+  DrawWorkedLine(d, 36, 13, "=" + d.T_sa(21) + "a+" + d.T_sa(22) + "b  (円)"_sj);
 }
 
 }  // namespace varlum2

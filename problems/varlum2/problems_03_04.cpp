@@ -43,16 +43,14 @@ Next Problem04(Drill& d) {
 }
 
 void Problem03Hint(Drill& d) { DrawRow(d, -16, 31, 15, "① (道のり)=(速さ)*(時間)"_sj); }
-void Problem03Step(Drill& d) { DrawRow(d, 16, 32, 15, d.T_sa(1) + "*x"); }
-void Problem03Answer(Drill& d) {
-  DrawRow(d, 16, 34, 13, "=" + d.T_sa(1) + "x　　  (ｋｍ)"_sj);
-}
+void Problem03Step(Drill& d) { DrawWorkedLine(d, 32, 15, d.T_sa(1) + "*x"); }
+void Problem03Answer(Drill& d) { DrawWorkedLine(d, 34, 13, "=" + d.T_sa(1) + "x　　  (ｋｍ)"_sj); }
 
 void Problem04Hint(Drill& d) { DrawRow(d, -16, 31, 15, " （時間）＝(道のり)÷(速さ)"_sj); }
 // No fraction marker: the "/" shows as the division sign.
-void Problem04Step(Drill& d) { DrawRow(d, 16, 32, 15, "y/" + d.T_sa(21)); }
+void Problem04Step(Drill& d) { DrawWorkedLine(d, 32, 15, "y/" + d.T_sa(21)); }
 void Problem04Answer(Drill& d) {
-  DrawRow(d, 16, 34, 13, "=ﾀy/"_sj + d.T_sa(21) + "ﾀ　　  (時間)"_sj);
+  DrawWorkedLine(d, 34, 13, "=ﾀy/"_sj + d.T_sa(21) + "ﾀ　　  (時間)"_sj);
 }
 
 }  // namespace varlum2

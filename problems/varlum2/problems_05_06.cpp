@@ -76,25 +76,25 @@ Next Problem06(Drill& d) {
 }
 
 void Problem05Hint(Drill& d) { DrawRow(d, -16, 31, 15, d.T_sa(1) + "％＝"_sj + d.RAB_sa(1)); }
-void Problem05Step(Drill& d) { DrawRow(d, 16, 32, 15, "a*" + d.X_sa(1)); }
+void Problem05Step(Drill& d) { DrawWorkedLine(d, 32, 15, "a*" + d.X_sa(1)); }
 void Problem05Answer(Drill& d) {
-  DrawRow(d, 16, 33, 13, "=" + d.X_sa(1) + "a　　  (m^2)"_sj);
-  DrawRow(d, 16, 35, 13, d.T_sa(2) + "a　　  (m^2) でもよい"_sj);
+  DrawWorkedLine(d, 33, 13, "=" + d.X_sa(1) + "a　　  (m^2)"_sj);
+  DrawWorkedLine(d, 35, 13, d.T_sa(2) + "a　　  (m^2) でもよい"_sj);
 }
 
 void Problem06Hint(Drill& d) {
   DrawRow(d, -16, 31, 15, " 定価の"_sj + d.T_sa(21) + "割引きだから"_sj);
-  DrawRow(d, 16, 32, 15, "支払った代金は、定価の"_sj + d.T_sa(22) + "割"_sj);
+  DrawWorkedLine(d, 32, 15, "支払った代金は、定価の"_sj + d.T_sa(22) + "割"_sj);
 }
 
 void Problem06Step(Drill& d) {
   DrawRow(d, -16, 33, 15, d.T_sa(22) + "割＝"_sj + d.RAB_sa(1));
-  DrawRow(d, 16, 34, 15, "x*" + d.X_sa(1));
+  DrawWorkedLine(d, 34, 15, "x*" + d.X_sa(1));
 }
 
 void Problem06Answer(Drill& d) {
-  DrawRow(d, 16, 35, 13, "=" + d.X_sa(1) + "x　　  (円)"_sj);
-  DrawRow(d, 16, 36, 13, d.T_sa(23) + "x  (円) でもよい"_sj);
+  DrawWorkedLine(d, 35, 13, "=" + d.X_sa(1) + "x　　  (円)"_sj);
+  DrawWorkedLine(d, 36, 13, d.T_sa(23) + "x  (円) でもよい"_sj);
 }
 
 }  // namespace varlum2

@@ -55,12 +55,12 @@ void Problem09Hint(Drill& d) { ValueRulePanel(d); }
 void Problem08Step(Drill& d) {
   const auto& T = d.T_sa;
   DrawSubstituting(d, 32, Condition(d, 0));
-  DrawRow(d, 16, 33, 15, "=" + T(2) + "-" + T(3) + "*" + T(1));
+  DrawWorkedLine(d, 33, 15, "=" + T(2) + "-" + T(3) + "*" + T(1));
   DrawProductRemark(d, 0);
 }
 
 void Problem08Answer(Drill& d) {
-  DrawRow(d, 16, 34, 15, "=" + d.T_sa(2) + "-" + d.T_sa(4));
+  DrawWorkedLine(d, 34, 15, "=" + d.T_sa(2) + "-" + d.T_sa(4));
   DrawValue(d, 35, d.T_sa(5));
 }
 
@@ -70,9 +70,9 @@ void Problem09Step(Drill&) {}
 void Problem09Answer(Drill& d) {
   const auto& T = d.T_sa;
   DrawSubstituting(d, 32, Condition(d, 20));
-  DrawRow(d, 16, 33, 15, "=" + T(22) + "-" + T(23) + "*(" + T(21) + ")");
+  DrawWorkedLine(d, 33, 15, "=" + T(22) + "-" + T(23) + "*(" + T(21) + ")");
   DrawProductRemark(d, 20);
-  DrawRow(d, 16, 34, 15, "=" + T(22) + "+" + T(24));
+  DrawWorkedLine(d, 34, 15, "=" + T(22) + "+" + T(24));
   DrawValue(d, 35, T(25));
 }
 

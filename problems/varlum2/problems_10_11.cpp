@@ -52,18 +52,18 @@ void Problem10Step(Drill& d) {
 }
 
 void Problem10Answer(Drill& d) {
-  DrawRow(d, 16, 33, 15, "=-1*(" + d.T_sa(1) + ")");
+  DrawWorkedLine(d, 33, 15, "=-1*(" + d.T_sa(1) + ")");
   DrawValue(d, 34, d.T_sa(5));
 }
 
 // The stacked fraction written again as a division, then L put in.
 void Problem11Step(Drill& d) {
-  DrawRow(d, 16, 32, 15, "=" + d.T_sa(23) + "/" + d.F_sa(21));
+  DrawWorkedLine(d, 32, 15, "=" + d.T_sa(23) + "/" + d.F_sa(21));
   DrawSubstituting(d, 33, Condition(d, 20));
 }
 
 void Problem11Answer(Drill& d) {
-  DrawRow(d, 16, 34, 15, "=" + d.T_sa(23) + "/(" + d.T_sa(21) + ")");
+  DrawWorkedLine(d, 34, 15, "=" + d.T_sa(23) + "/(" + d.T_sa(21) + ")");
   DrawValue(d, 35, d.T_sa(25));
 }
 

@@ -41,24 +41,24 @@ void Problem13Hint(Drill& d) { ValueRulePanel(d); }
 
 void Problem12Step(Drill& d) {
   DrawSubstituting(d, 32, Condition(d, 0));
-  DrawRow(d, 16, 33, 15, "=(" + d.T_sa(1) + ")^2");
+  DrawWorkedLine(d, 33, 15, "=(" + d.T_sa(1) + ")^2");
 }
 
 void Problem12Answer(Drill& d) {
   const std::string& l = d.T_sa(1);
-  DrawRow(d, 16, 34, 15, "=(" + l + ")*(" + l + ")");
+  DrawWorkedLine(d, 34, 15, "=(" + l + ")*(" + l + ")");
   DrawValue(d, 35, d.T_sa(5));
 }
 
 void Problem13Step(Drill& d) {
   DrawSubstituting(d, 32, Condition(d, 20));
-  DrawRow(d, 16, 33, 15, "=-1*(" + d.T_sa(21) + ")^2");
+  DrawWorkedLine(d, 33, 15, "=-1*(" + d.T_sa(21) + ")^2");
   DrawMinusSquareRemark(d);
 }
 
 void Problem13Answer(Drill& d) {
   const std::string& l = d.T_sa(21);
-  DrawRow(d, 16, 34, 15, "=-1*(" + l + ")*(" + l + ")");
+  DrawWorkedLine(d, 34, 15, "=-1*(" + l + ")*(" + l + ")");
   DrawValue(d, 35, d.T_sa(25));
 }
 

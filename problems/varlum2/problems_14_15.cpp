@@ -69,24 +69,24 @@ void Problem15Hint(Drill& d) { ValueRulePanel(d); }
 
 void Problem14Step(Drill& d) {
   DrawSubstituting(d, 32, Condition(d, 0));
-  DrawRow(d, 16, 33, 15, "=｛-("_sj + d.T_sa(1) + ")｝^2"_sj);
+  DrawWorkedLine(d, 33, 15, "=｛-("_sj + d.T_sa(1) + ")｝^2"_sj);
 }
 
 void Problem14Answer(Drill& d) {
-  DrawRow(d, 16, 34, 15, "=" + d.T_sa(2) + "^2");
+  DrawWorkedLine(d, 34, 15, "=" + d.T_sa(2) + "^2");
   DrawValue(d, 35, d.T_sa(5));
 }
 
 // The lines with stacked fractions take every second row.
 void Problem15Step(Drill& d) {
   DrawSubstituting(d, 32, d.F_sa(21) + "=" + d.RAB_sa(1));
-  DrawRow(d, 16, 34, 15, "=-1*(" + d.RAB_sa(1) + ")^2");
+  DrawWorkedLine(d, 34, 15, "=-1*(" + d.RAB_sa(1) + ")^2");
   DrawMinusSquareRemark(d);
 }
 
 void Problem15Answer(Drill& d) {
   const std::string& l = d.RAB_sa(1);
-  DrawRow(d, 16, 36, 15, "=-1*(" + l + ")*(" + l + ")");
+  DrawWorkedLine(d, 36, 15, "=-1*(" + l + ")*(" + l + ")");
   DrawValue(d, 38, d.RAB_sa(2));
 }
 

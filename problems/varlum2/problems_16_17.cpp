@@ -68,23 +68,23 @@ void Problem17Hint(Drill& d) { ValueRulePanel(d); }
 void Problem16Step(Drill& d) {
   const auto& T = d.T_sa;
   DrawSubstituting(d, 32, Conditions(d, 0));
-  DrawRow(d, 16, 33, 15, "=" + T(3) + "*" + T(1) + "+" + T(4) + "*" + T(2));
+  DrawWorkedLine(d, 33, 15, "=" + T(3) + "*" + T(1) + "+" + T(4) + "*" + T(2));
 }
 
 // The negative number in brackets behind the multiplication sign.
 void Problem17Step(Drill& d) {
   const auto& T = d.T_sa;
   DrawSubstituting(d, 32, Conditions(d, 20));
-  DrawRow(d, 16, 33, 15, "=" + T(23) + "*(" + T(21) + ")-" + T(24) + "*" + T(22));
+  DrawWorkedLine(d, 33, 15, "=" + T(23) + "*(" + T(21) + ")-" + T(24) + "*" + T(22));
 }
 
 void Problem16Answer(Drill& d) {
-  DrawRow(d, 16, 34, 15, "=" + d.T_sa(5) + "+" + d.T_sa(6));
+  DrawWorkedLine(d, 34, 15, "=" + d.T_sa(5) + "+" + d.T_sa(6));
   DrawValue(d, 35, d.T_sa(7));
 }
 
 void Problem17Answer(Drill& d) {
-  DrawRow(d, 16, 34, 15, "=" + d.T_sa(25) + "-" + d.T_sa(26));
+  DrawWorkedLine(d, 34, 15, "=" + d.T_sa(25) + "-" + d.T_sa(26));
   DrawValue(d, 35, d.T_sa(27));
 }
 

@@ -50,9 +50,7 @@ void DrawSubstituting(Drill& d, int row, const std::string& conditions) {
 
 void DrawRemarkBehind(Drill& d, const std::string& text) {
   Members& m = M(d);
-  m.XI1 = d.X;
-  m.YI1 = d.Y;
-  DrawAt(d, m.XI1 + 48, m.YI1, 11, text);
+  drill::DrawRemarkBehind(d, m.XI1, m.YI1, 48, text);
 }
 
 void DrawMinusSquareRemark(Drill& d) {
@@ -60,7 +58,9 @@ void DrawMinusSquareRemark(Drill& d) {
   DrawRemarkBehind(d, "-" + letter + "^2=-1*" + letter + "*" + letter);
 }
 
-void DrawValue(Drill& d, int row, const std::string& value) { DrawRow(d, 16, row, 13, "=" + value); }
+void DrawValue(Drill& d, int row, const std::string& value) {
+  DrawWorkedLine(d, row, 13, "=" + value);
+}
 
 void ValueRulePanel(Drill& d) {
   // Rules 3 and 4 stand 400 px to the right and 9 px lower than rules 1 and 2.

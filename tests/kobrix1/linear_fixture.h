@@ -10,6 +10,7 @@
 #include "problems/kobrix1/program.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/verdicts.h"
 
 namespace kobrix1test {
 
@@ -27,22 +28,6 @@ struct LinearFixture : drilltest::AnswerFixture {
     return FirstAttemptRight(start, keys);
   }
 };
-
-// A problem's start, an answer typed on one line and handed in, and whether it is right.
-struct Verdict {
-  drill::EntryFn start;
-  std::string typed;
-  bool right;
-};
-
-// Each case on a fresh drill state, its start drawing these numbers.
-inline void ExpectVerdicts(const std::vector<float>& draws, const std::vector<Verdict>& cases) {
-  for (const auto& c : cases) {
-    LinearFixture f;
-    EXPECT_EQ(f.RightAt(c.start, draws, Typed(c.typed) + "{Enter}"), c.right)
-        << "problem " << f.d.IM << ": " << c.typed;
-  }
-}
 
 // Every draw of a run of whole numbers from b: Pick for each value.
 inline std::vector<float> Picks(const std::vector<int>& values, float k, float b) {

@@ -22,7 +22,7 @@ using kobrix1test::LinearFixture;
 using kobrix1test::Pick;
 using kobrix1test::Picks;
 using kobrix1test::Typed;
-using kobrix1test::ExpectVerdicts;
+using drilltest::ExpectVerdicts;
 
 using drilltest::DrawnAt;
 using drilltest::LineAt;
@@ -95,14 +95,10 @@ TEST(Kobrix1Problem01, QuestionGuidanceAndTheStoredTerms) {
 
 TEST(Kobrix1Problem01, OnlyTheTermsInOrderWithCommasAndTheTemplatesAreRight) {
   const auto p = kobrix1::Problem01;
-  ExpectVerdicts(TermDraws(5, 3, 1), {{p, "5a,-b,-3", true},
-                                      {p, "mk", true},
-                                      {p, "-5,5", true},
-                                      {p, "5a-b-3", false},
-                                      {p, "-b,5a,-3", false},
-                                      {p, "5a,-1b,-3", false},
-                                      {p, "5a,b,3", false},
-                                      {p, "5A,-b,-3", false}});
+  ExpectVerdicts(kobrix1::Program(), p, TermDraws(5, 3, 1),
+                 {{"5a,-b,-3", true}, {"mk", true}, {"-5,5", true}, {"5a-b-3", false},
+                  {"-b,5a,-3", false}, {"5a,-1b,-3", false}, {"5a,b,3", false},
+                  {"5A,-b,-3", false}});
 }
 
 TEST(Kobrix1Problem01, HooksShowTheExamplePanelTheSumAndTheTerms) {
@@ -286,12 +282,12 @@ TEST(Kobrix1Problems05And06, BothSetsFromFourDrawsEachShowingItsOwn) {
 
 TEST(Kobrix1Problems05And06, OnlyTheSingleTermAndTheTemplatesAreRight) {
   const auto p5 = kobrix1::Problem05, p6 = kobrix1::Problem06;
-  ExpectVerdicts(kLikeTermDraws, {{p5, "12a", true},     {p5, "mk", true},
-                                  {p5, "-7,7", true},    {p5, "(7+5)a", false},
-                                  {p5, "7a+5a", false},  {p5, "+12a", false},
-                                  {p6, "x", true},       {p6, "-7,7", true},
-                                  {p6, "mk", true},      {p6, "1x", false},
-                                  {p6, "+x", false},     {p6, "-4,4", false}});
+  ExpectVerdicts(kobrix1::Program(), p5, kLikeTermDraws,
+                 {{"12a", true}, {"mk", true}, {"-7,7", true}, {"(7+5)a", false}, {"7a+5a", false},
+                  {"+12a", false}});
+  ExpectVerdicts(kobrix1::Program(), p6, kLikeTermDraws,
+                 {{"x", true}, {"-7,7", true}, {"mk", true}, {"1x", false}, {"+x", false},
+                  {"-4,4", false}});
 }
 
 TEST(Kobrix1Problems05And06, PanelStepAndResult) {
@@ -353,12 +349,12 @@ TEST(Kobrix1Problems07And08, BothSetsFromEightDraws) {
 
 TEST(Kobrix1Problems07And08, OnlyTheResultInItsOrderAndTheTemplatesAreRight) {
   const auto p7 = kobrix1::Problem07, p8 = kobrix1::Problem08;
-  ExpectVerdicts(kCollectDraws, {{p7, "a+10", true},    {p7, "mk", true},
-                                 {p7, "-6,6", true},    {p7, "1a+10", false},
-                                 {p7, "10+a", false},   {p7, "+a+10", false},
-                                 {p8, "-3x", true},     {p8, "-6,6", true},
-                                 {p8, "mk", true},      {p8, "-3x+0", false},
-                                 {p8, "-4,4", false},   {p8, "-3X", false}});
+  ExpectVerdicts(kobrix1::Program(), p7, kCollectDraws,
+                 {{"a+10", true}, {"mk", true}, {"-6,6", true}, {"1a+10", false}, {"10+a", false},
+                  {"+a+10", false}});
+  ExpectVerdicts(kobrix1::Program(), p8, kCollectDraws,
+                 {{"-3x", true}, {"-6,6", true}, {"mk", true}, {"-3x+0", false}, {"-4,4", false},
+                  {"-3X", false}});
 }
 
 TEST(Kobrix1Problems07And08, StepRegroupsAndResultLinesOfBothSets) {

@@ -20,7 +20,7 @@ namespace {
 
 using kobrix1test::BulletAt;
 using kobrix1test::Box;
-using kobrix1test::ExpectVerdicts;
+using drilltest::ExpectVerdicts;
 using kobrix1test::Hexagon;
 using kobrix1test::LinearFixture;
 using kobrix1test::Pick;
@@ -141,14 +141,16 @@ TEST(Kobrix1Problems09And10, QuestionsAndAnswersOfBothSets) {
 
 TEST(Kobrix1Problems09And10, OnlyTheResultLetterTermFirstAndTheTemplatesAreRight) {
   const auto p9 = kobrix1::Problem09, p10 = kobrix1::Problem10;
-  ExpectVerdicts(BracketDraws({7, 4, 5}, {7, 5, 4}),
-                 {{p9, "3a-5", true},     {p9, "mk", true},       {p9, "-7,7", true},
-                  {p9, "-5+3a", false},   {p9, "+3a-5", false},   {p9, "3x-5", false},
-                  {p10, "12x-4", true},   {p10, "mk", true},      {p10, "-7,7", true},
-                  {p10, "-4+12x", false}, {p10, "+12x-4", false}, {p10, "12x+(-4)", false}});
+  const std::vector<float> draws = BracketDraws({7, 4, 5}, {7, 5, 4});
+  ExpectVerdicts(kobrix1::Program(), p9, draws,
+                 {{"3a-5", true}, {"mk", true}, {"-7,7", true}, {"-5+3a", false}, {"+3a-5", false},
+                  {"3x-5", false}});
+  ExpectVerdicts(kobrix1::Program(), p10, draws,
+                 {{"12x-4", true}, {"mk", true}, {"-7,7", true}, {"-4+12x", false},
+                  {"+12x-4", false}, {"12x+(-4)", false}});
   // A tie raises l: 4a+(-5a-9), a coefficient -1 without its digit.
-  ExpectVerdicts(BracketDraws({4, 4, 9}, {2, 2, 2}),
-                 {{p9, "-a-9", true}, {p9, "-1a-9", false}});
+  ExpectVerdicts(kobrix1::Program(), p9, BracketDraws({4, 4, 9}, {2, 2, 2}),
+                 {{"-a-9", true}, {"-1a-9", false}});
 }
 
 // Set 1 (problem 9) and set 2 (problem 10) at their edges; letter draw 2 swaps the letters.
@@ -236,11 +238,11 @@ TEST(Kobrix1Problem11, QuestionAndAnswers) {
   EXPECT_EQ(LineAt(f.trace, 160, 288, 15).first_x, 176) << "a blank cell on each side of the comma";
   EXPECT_EQ(LineAt(f.trace, 432, 536, 11).text, "２χ＋３のように文字の項を先に入力");
   const auto p = kobrix1::Problem11;
-  ExpectVerdicts(TwoExpressionDraws({4, 7, 6, 3}, {2, 2, 3, 2}),
-                 {{p, "-2a+4", true}, {p, "mk", true}, {p, "-4,4", true}, {p, "+4-2a", false}});
+  ExpectVerdicts(kobrix1::Program(), p, TwoExpressionDraws({4, 7, 6, 3}, {2, 2, 3, 2}),
+                 {{"-2a+4", true}, {"mk", true}, {"-4,4", true}, {"+4-2a", false}});
   // Equal constants are not bumped: the sum has no constant; the letter draw 2 gives "x".
-  ExpectVerdicts(TwoExpressionDraws({6, 4, 5, 4}, {2, 2, 3, 2}, 2),
-                 {{p, "x", true}, {p, "1x", false}, {p, "x+0", false}});
+  ExpectVerdicts(kobrix1::Program(), p, TwoExpressionDraws({6, 4, 5, 4}, {2, 2, 3, 2}, 2),
+                 {{"x", true}, {"1x", false}, {"x+0", false}});
 }
 
 TEST(Kobrix1Problem11, SumCases) {
@@ -329,18 +331,19 @@ TEST(Kobrix1Problems12To14, QuestionsAndAnswers) {
     EXPECT_EQ(f.d.TKAI2_s, "-4,4");
   }
   const auto p12 = kobrix1::Problem12, p13 = kobrix1::Problem13, p14 = kobrix1::Problem14;
-  ExpectVerdicts(kTwoExpressionDraws,
-                 {{p12, "-x+4", true},     {p12, "-4,4", true},  {p12, "mk", true},
-                  {p13, "9a+10", true},    {p13, "-4,4", true},  {p13, "mk", false},
-                  {p13, "10+9a", false},   {p13, "+9a+10", false}, {p13, "9A+10", false},
-                  {p13, "9x+10", false},   {p14, "9x-10", true}, {p14, "-4,4", true},
-                  {p14, "mk", false}});
+  ExpectVerdicts(kobrix1::Program(), p12, kTwoExpressionDraws,
+                 {{"-x+4", true}, {"-4,4", true}, {"mk", true}});
+  ExpectVerdicts(kobrix1::Program(), p13, kTwoExpressionDraws,
+                 {{"9a+10", true}, {"-4,4", true}, {"mk", false}, {"10+9a", false},
+                  {"+9a+10", false}, {"9A+10", false}, {"9x+10", false}});
+  ExpectVerdicts(kobrix1::Program(), p14, kTwoExpressionDraws,
+                 {{"9x-10", true}, {"-4,4", true}, {"mk", false}});
 }
 
 TEST(Kobrix1Problem12, CoefficientOneAndNoConstantLeaveTheLetterAlone) {
   const auto p = kobrix1::Problem12;
   const std::vector<float> draws = TwoExpressionDraws({2, 2, 3, 2}, {5, 3, 4, 3});
-  ExpectVerdicts(draws, {{p, "x", true}, {p, "1x", false}, {p, "x+0", false}});
+  ExpectVerdicts(kobrix1::Program(), p, draws, {{"x", true}, {"1x", false}, {"x+0", false}});
   LinearFixture f;
   EXPECT_TRUE(f.RightAt(p, draws, "x{Enter}"));
   EXPECT_EQ(LineAt(f.trace, 80, 432, 13).text, "＝χ");

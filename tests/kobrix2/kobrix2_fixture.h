@@ -12,6 +12,7 @@
 #include "tests/support/drill_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/verdicts.h"
 
 namespace kobrix2test {
 
@@ -26,21 +27,6 @@ struct Kobrix2Fixture : drilltest::AnswerFixture {
 // first part) or, where SKAI$ is empty, in TKAI1$ (7 to 10, which keep it as the whole answer).
 inline const std::string& BuiltAnswer(const drill::Drill& d) {
   return d.SKAI_s.empty() ? d.TKAI1_s : d.SKAI_s;
-}
-
-struct TypedCase {
-  std::string typed;
-  bool right;
-};
-
-// Each typed answer in a fresh run of the same draws: right or wrong at the first attempt.
-inline void ExpectVerdicts(drill::EntryFn start, const std::vector<float>& draws,
-                           const std::vector<TypedCase>& cases) {
-  for (const auto& c : cases) {
-    Kobrix2Fixture f;
-    f.screen.ScriptRandom(draws);
-    EXPECT_EQ(f.FirstAttemptRight(start, Typed(c.typed) + "{Enter}"), c.right) << c.typed;
-  }
 }
 
 // The random values that make the draws of different values take these list positions:

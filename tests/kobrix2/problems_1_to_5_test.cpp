@@ -17,7 +17,7 @@ namespace {
 
 using drilltest::LineAt;
 using kobrix2test::Drew;
-using kobrix2test::ExpectVerdicts;
+using drilltest::ExpectVerdicts;
 using kobrix2test::Joined;
 using kobrix2test::Kobrix2Fixture;
 using kobrix2test::LetterChoice;
@@ -60,7 +60,7 @@ TEST(Kobrix2Problem01, ExerciseStepAndAnswer) {
 }
 
 TEST(Kobrix2Problem01, OnlyTheLetterTermFirstAndTheTemplatesAreRight) {
-  ExpectVerdicts(kobrix2::Problem01, Draws12(3, 4, 5, 2, 2, 2, 1),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem01, Draws12(3, 4, 5, 2, 2, 2, 1),
                  {{"12a+15", true},
                   {"12a + 15", true},
                   {"mk", true},
@@ -91,7 +91,7 @@ TEST(Kobrix2Problem02, SecondSetWithTheFirstSetsTemplate) {
   EXPECT_TRUE(Drew(t, "分配法則を使う"_sj, 384, 342, 11));
   EXPECT_TRUE(Drew(t, "=-15x+20", 80, 396, 13));
   EXPECT_EQ(f.d.TKAI2_s, "-7,7") << "from the first set, which problem 2 does not show";
-  ExpectVerdicts(kobrix2::Problem02, Draws12(7, 2, 2, 5, 3, 4, 1),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem02, Draws12(7, 2, 2, 5, 3, 4, 1),
                  {{"-7,7", true}, {"mk", true}, {"20-15x", false}, {"-15a+20", false}});
 }
 
@@ -168,7 +168,7 @@ TEST(Kobrix2Problem04, NegativeFractionAndItsSignsCarriedByTheStrings) {
         kobrix2::Problem04,
         Joined({Positions({3, 1, 1, 1}), Positions(c.positions), {LetterChoice(c.letter)}}), c,
         "-5,5");
-  ExpectVerdicts(kobrix2::Problem04,
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem04,
                  Joined({Positions({3, 1, 1, 1}), Positions({1, 1, 1, 1}), {LetterChoice(1)}}),
                  {{"10x-14", true},
                   {"mk", true},
@@ -207,12 +207,12 @@ TEST(Kobrix2Problem05, QuotientOfEachTermAndTheRemarkBehindTheStep) {
     EXPECT_TRUE(Drew(t, scr::ToCp932(c.step), 80, 342, 15));
     EXPECT_TRUE(Drew(t, "分配法則で（　）をはずし、約分する"_sj, c.remark_x, 342, 11));
     EXPECT_TRUE(Drew(t, "=" + c.answer, 80, 396, 13));
-    ExpectVerdicts(kobrix2::Problem05, draws,
+    ExpectVerdicts(kobrix2::Program(), kobrix2::Problem05, draws,
                    {{"mk", true},
                     {"-" + f.d.T_sa(1) + "," + f.d.T_sa(1), true},
                     {"-5+2a", false}});
   }
-  ExpectVerdicts(kobrix2::Problem05,
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem05,
                  Joined({Positions({2, 1, 1}), Positions({1, 1, 1, 1}), {LetterChoice(1)}}),
                  {{"2a+(-5)", false}, {"(6a-15)/3", false}, {"2x-5", false}});
 }

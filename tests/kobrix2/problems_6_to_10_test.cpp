@@ -18,7 +18,7 @@ namespace {
 
 using drilltest::LineAt;
 using kobrix2test::Drew;
-using kobrix2test::ExpectVerdicts;
+using drilltest::ExpectVerdicts;
 using kobrix2test::Joined;
 using kobrix2test::Kobrix2Fixture;
 using kobrix2test::LetterChoice;
@@ -82,7 +82,7 @@ TEST(Kobrix2Problem06, ReciprocalThenDistributedThenReduced) {
 // Unlike problems 1 to 5, no template string is accepted, though the generator's fraction
 // reductions left strings of their own in TKAI1$ and TKAI2$.
 TEST(Kobrix2Problem06, OnlyItsOwnAnswerIsRight) {
-  ExpectVerdicts(kobrix2::Problem06, Draws06({2, 1, 1, 1}, 1),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem06, Draws06({2, 1, 1, 1}, 1),
                  {{"-15x+21", true},
                   {"mk", false},
                   {"-2,2", false},
@@ -106,7 +106,8 @@ TEST(Kobrix2Problem07, FractionTimesAMultipleOfItsDenominator) {
                "ﾀ5a-11/3ﾀ*6", 96, "10a-22", {{"=5a*2-11*2", 450, 15}});
   ExpectSolved(kobrix2::Problem07, Joined({Positions({2, 3, 3, 1}), {LetterChoice(2)}}),
                "ﾀ11x-2/7ﾀ*21", 96, "33x-6", {{"=(11x-2)*ﾀ21/7ﾀ", 342, 15}});
-  ExpectVerdicts(kobrix2::Problem07, Joined({Positions({1, 1, 1, 1}), {LetterChoice(1)}}),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem07,
+                 Joined({Positions({1, 1, 1, 1}), {LetterChoice(1)}}),
                  {{"10a-14", true},
                   {"mk", false},
                   {"-2,2", false},
@@ -144,7 +145,7 @@ TEST(Kobrix2Problem08, SumOfTwoBracketProducts) {
                 {"=14x+42", 504, 13}});
   ExpectSolved(kobrix2::Problem08, Draws08(2, 1, 1, 3, 1, 1, 1), "2(a+1)+3(a+1)", 96, "5a+5",
                {{"=2*a+2*1+3*a+3*1", 342, 15}, {"=2a+3a+2+3", 450, 15}});
-  ExpectVerdicts(kobrix2::Problem08, Draws08(4, 1, 3, 5, 2, 6, 2),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem08, Draws08(4, 1, 3, 5, 2, 6, 2),
                  {{"14x+42", true}, {"42+14x", false}, {"14a+42", false}, {"mk", false}});
 }
 
@@ -158,7 +159,7 @@ TEST(Kobrix2Problem09, DifferenceOfTwoBracketProducts) {
   // p = 10 keeps both digits; q = 1 and s = 1 stay written.
   ExpectSolved(kobrix2::Problem09, Draws910(10, 1, 2, 1, 3, 3, 2), "3(10x-1)-3(-2x+1)", 96,
                "36x-6", {{"=3*10x+3*(-1)-3*(-2x)-3*1", 342, 15}});
-  ExpectVerdicts(kobrix2::Problem09, Draws910(3, 4, 6, 7, 2, 5, 1),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem09, Draws910(3, 4, 6, 7, 2, 5, 1),
                  {{"36a-43", true},
                   {"36a+(-43)", false},
                   {"-43+36a", false},
@@ -181,7 +182,7 @@ TEST(Kobrix2Problem10, UnitFractionBeforeTheFirstBracket) {
                 {"=2a-1+6a-3", 396, 15, "式を簡単にする", 304}});
   ExpectSolved(kobrix2::Problem10, Draws910(10, 9, 10, 9, 4, 5, 2), "ﾀ1/4ﾀ(40x-36)-5(-10x+9)",
                96, "60x-54", {{"=10x-9+50x-45", 396, 15}});
-  ExpectVerdicts(kobrix2::Problem10, Draws910(5, 2, 7, 9, 3, 4, 1),
+  ExpectVerdicts(kobrix2::Program(), kobrix2::Problem10, Draws910(5, 2, 7, 9, 3, 4, 1),
                  {{"33a-38", true}, {"33x-38", false}, {"-38+33a", false}, {"33a+(-38)", false}});
 }
 

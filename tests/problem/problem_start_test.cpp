@@ -68,6 +68,23 @@ TEST(ProblemStart, GridColumnsAndRowsAtEitherStep) {
   for (int i = 0; i < 8; ++i) EXPECT_EQ(f.d.Y_a(31 + i), rows[i]) << "from 234, eight rows";
 }
 
+TEST(ProblemStart, GridColumnsFoldBackOntoTheFirst) {
+  using C = drill::GridColumn;
+  struct Case {
+    drill::GridColumns columns;
+    float xs[4];
+  };
+  const Case cases[] = {{{C::Next, C::First, C::Next}, {64, 384, 64, 384}},
+                        {{C::First, C::First, C::Next}, {64, 64, 64, 384}},
+                        {{C::Next, C::Next, C::First}, {64, 384, 704, 64}}};
+  for (const Case& c : cases) {
+    DrillFixture f;
+    drill::SetProblemGrid(f.d, 54, 288, 36, c.columns);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f.d.X_a(31 + i), c.xs[i]) << "X(" << 31 + i << ")";
+    EXPECT_EQ(f.d.Y_a(36), 558) << "rows as without a fold";
+  }
+}
+
 TEST(ProblemStart, CloseProblemJoinsThePartsSetsTheThirdFormAndHandsOver) {
   DrillFixture f;
   f.d.TKAI2_s = "left over";

@@ -22,7 +22,7 @@ std::string LeftLine(const std::vector<std::string>& trace, float x, float y, in
     if (op.x >= x && op.x < 704 && (op.y == y || op.y == y - 4) && op.colour == colour) text += op.text;
   return text;
 }
-using tessuptest::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using tessuptest::Fixture;
 using tessuptest::Pick;
 
@@ -31,9 +31,9 @@ using tessuptest::Pick;
 const std::vector<float> kDraws = {0.01f, 0.99f, 0.01f, 0.99f, 0.01f, 0.01f};
 
 TEST(TessupProblem15, OneOrTheMinusPairIsRightZeroIsWrong) {
-  ExpectJudged(tessup::Problem15, kDraws,
-               {{"1{Enter}", true}, {"-8,8{Enter}", true}, {"0{Enter}", false},
-                {"01{Enter}", false}, {"11{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem15, kDraws,
+                 {{"1", true}, {"-8,8", true}, {"0", false},
+                  {"01", false}, {"11", false}});
   Fixture f;
   f.RunDrawn(tessup::Problem15, kDraws);
   EXPECT_EQ(f.d.SKAI_s, "");

@@ -18,7 +18,7 @@ namespace {
 
 using drilltest::DrawnAt;
 using drilltest::LineAt;
-using tessuptest::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using tessuptest::Fixture;
 using tessuptest::KeysWithFunctionKeys;
 
@@ -116,9 +116,9 @@ TEST(TessupRelationPage, PagesFromTheGeneratorKeepTheirShape) {
 // --- Problems 1 to 4 -------------------------------------------------------------------------
 
 TEST(TessupProblem01, ShowsItemOneAndTakesEitherDirectionOnly) {
-  ExpectJudged(tessup::Problem01, kBxPage,
-               {{"b{F5}x{Enter}", true}, {"x{F6}b{Enter}", true}, {"b[x{Enter}", true},
-                {"b<x{Enter}", false}, {"x[b{Enter}", false}, {"B[X{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem01, kBxPage,
+                 {{"b{F5}x", true}, {"x{F6}b", true}, {"b[x", true},
+                  {"b<x", false}, {"x[b", false}, {"B[X", false}});
   Fixture f;
   f.RunDrawn(tessup::Problem01, kBxPage);
   EXPECT_EQ(f.d.IM, 1);
@@ -152,9 +152,9 @@ TEST(TessupProblem01, RightFirstAnswerShowsThePanelThenBothForms) {
 
 TEST(TessupProblem04, ItemFourWithTheMinusPairOfLetterA) {
   const std::vector<float> draws = {0.1f, 0.1f, 0.2f, 0.9f, 0.1f, 0.7f};
-  ExpectJudged(tessup::Problem04, draws,
-               {{"a{F6}b{Enter}", true}, {"b{F5}a{Enter}", true}, {"-a,a{Enter}", true},
-                {"a{F5}b{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem04, draws,
+                 {{"a{F6}b", true}, {"b{F5}a", true}, {"-a,a", true},
+                  {"a{F5}b", false}});
   Fixture f;
   f.RunDrawn(tessup::Problem04, draws, "-a,a{Enter}");
   EXPECT_EQ(f.d.IM, 4);
@@ -164,7 +164,7 @@ TEST(TessupProblem04, ItemFourWithTheMinusPairOfLetterA) {
   EXPECT_EQ(LineAt(f.trace, 80, 450, 13).text, "ｂ≦ａ");
   // The last position every time: nothing moves, item 4 is template 3.
   const std::vector<float> last(6, 0.99f);
-  ExpectJudged(tessup::Problem04, last, {{"y>x{Enter}", true}, {"x<y{Enter}", true}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem04, last, {{"y>x", true}, {"x<y", true}});
   Fixture g;
   g.RunDrawn(tessup::Problem04, last);
   EXPECT_EQ(LineAt(g.trace, 64, 288, 15).text, "④ｙはχより大きい");

@@ -17,7 +17,7 @@ namespace {
 
 using drilltest::DrawnAt;
 using drilltest::LineAt;
-using tessuptest::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using tessuptest::Fixture;
 
 // The sixteen draws, in order: T(1), coin, T(2), coin, units and tens of T(21), T(22), coin,
@@ -89,10 +89,10 @@ TEST(TessupSidesPage, PagesFromTheGeneratorKeepTheirShape) {
 }
 
 TEST(TessupProblem05, LeftSideMkOrTheMinusPairAreRight) {
-  ExpectJudged(tessup::Problem05, kPage,
-               {{"y{Enter}", true}, {"mk{Enter}", true}, {"--5,-5{Enter}", true},
-                {"Y{Enter}", false}, {"a{Enter}", false}, {"y[{Enter}", false},
-                {"-5,5{Enter}", false}, {"mkk{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem05, kPage,
+                 {{"y", true}, {"mk", true}, {"--5,-5", true},
+                  {"Y", false}, {"a", false}, {"y[", false},
+                  {"-5,5", false}, {"mkk", false}});
   Fixture f;
   f.RunDrawn(tessup::Problem05, kPage);
   EXPECT_EQ(f.d.IM, 5);
@@ -127,15 +127,15 @@ const std::vector<float> kPageWithBEquation = {0.5f, 0.1f, 0.1f, 0.9f, 0.1f, 0.1
                                                0.1f, 0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.3f, 0.9f};
 
 TEST(TessupProblems06To08, EachAsksItsSideOfItsRelation) {
-  ExpectJudged(tessup::Problem06, kPageWithBEquation,
-               {{"-5b+3{Enter}", true}, {"mk{Enter}", true}, {"--5,-5{Enter}", true},
-                {"+3-5b{Enter}", false}, {"a<-5b+3{Enter}", false}, {"-5,5{Enter}", false}});
-  ExpectJudged(tessup::Problem07, kPageWithBEquation,
-               {{"12x+3{Enter}", true}, {"mk{Enter}", true}, {"--5,-5{Enter}", true},
-                {"12x{Enter}", false}, {"12x+3={Enter}", false}});
-  ExpectJudged(tessup::Problem08, kPageWithBEquation,
-               {{"33{Enter}", true}, {"mk{Enter}", true}, {"+33{Enter}", false},
-                {"12x+3{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem06, kPageWithBEquation,
+                 {{"-5b+3", true}, {"mk", true}, {"--5,-5", true},
+                  {"+3-5b", false}, {"a<-5b+3", false}, {"-5,5", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem07, kPageWithBEquation,
+                 {{"12x+3", true}, {"mk", true}, {"--5,-5", true},
+                  {"12x", false}, {"12x+3=", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem08, kPageWithBEquation,
+                 {{"33", true}, {"mk", true}, {"+33", false},
+                  {"12x+3", false}});
   const struct {
     drill::EntryFn start;
     const char* instruction;

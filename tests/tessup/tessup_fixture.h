@@ -4,7 +4,6 @@
 // type a relation with the function keys.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "problems/tessup/program.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/verdicts.h"
 
 namespace tessuptest {
 
@@ -40,22 +40,6 @@ inline std::string KeysWithFunctionKeys(std::string_view typed) {
       keys += Typed(std::string_view(&c, 1));
   }
   return keys + "{Enter}";
-}
-
-struct Answer {
-  const char* keys;
-  bool right;
-};
-
-// Each answer typed at the first attempt of a fresh start with the same draws is judged as
-// listed.
-inline void ExpectJudged(drill::EntryFn start, const std::vector<float>& draws,
-                         std::initializer_list<Answer> answers) {
-  for (const Answer& a : answers) {
-    Fixture f;
-    f.RunDrawn(start, draws, a.keys);
-    EXPECT_EQ(f.FinishedAtFirstAttempt(), a.right) << a.keys;
-  }
 }
 
 }  // namespace tessuptest

@@ -14,7 +14,7 @@ namespace {
 
 using drilltest::DrawnAt;
 using drilltest::LineAt;
-using tessuptest::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using tessuptest::Fixture;
 using tessuptest::Pick;
 
@@ -35,16 +35,17 @@ std::vector<std::string> LinesBelowTheQuestion(const Fixture& f, float first_y) 
 }
 
 TEST(TessupProblems09And10, HeightsAndChangeInThreeFormsEach) {
-  ExpectJudged(tessup::Problem09, kLowest,
-               {{"a=b+2{Enter}", true}, {"a-b=2{Enter}", true}, {"a-2=b{Enter}", true},
-                {"b+2=a{Enter}", false}, {"a=2+b{Enter}", false}, {"A=B+2{Enter}", false}});
-  ExpectJudged(tessup::Problem10, kLowest,
-               {{"300-30x=y{Enter}", true}, {"y=300-30x{Enter}", true}, {"300=30x+y{Enter}", true},
-                {"y=-30x+300{Enter}", false}, {"300-30*x=y{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem09, kLowest,
+                 {{"a=b+2", true}, {"a-b=2", true}, {"a-2=b", true},
+                  {"b+2=a", false}, {"a=2+b", false}, {"A=B+2", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem10, kLowest,
+                 {{"300-30x=y", true}, {"y=300-30x", true}, {"300=30x+y", true},
+                  {"y=-30x+300", false}, {"300-30*x=y", false}});
   // Letter choice 2 and the highest values.
-  ExpectJudged(tessup::Problem09, std::vector<float>(4, 0.99f),
-               {{"x=y+8{Enter}", true}, {"x-8=y{Enter}", true}});
-  ExpectJudged(tessup::Problem10, std::vector<float>(4, 0.99f), {{"700-70a=b{Enter}", true}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem09, std::vector<float>(4, 0.99f),
+                 {{"x=y+8", true}, {"x-8=y", true}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem10, std::vector<float>(4, 0.99f),
+                 {{"700-70a=b", true}});
 }
 
 TEST(TessupProblem09, QuestionStepAndFiveAnswerLines) {
@@ -76,14 +77,14 @@ TEST(TessupProblem10, QuestionStepAndThreeAnswerLines) {
 }
 
 TEST(TessupProblems11And12, PenCaseHeavierAndProductLessThan) {
-  ExpectJudged(tessup::Problem11, kLowest,
-               {{"3a+30>b{Enter}", true}, {"b<3a+30{Enter}", true}, {"-3,3{Enter}", true},
-                {"30+3a>b{Enter}", false}, {"3a+30<b{Enter}", false}, {"3*a+30>b{Enter}", false}});
-  ExpectJudged(tessup::Problem12, kLowest,
-               {{"xy<8{Enter}", true}, {"8>xy{Enter}", true}, {"-3,3{Enter}", true},
-                {"yx<8{Enter}", false}, {"xy{F5}8{Enter}", false}, {"8<xy{Enter}", false}});
-  ExpectJudged(tessup::Problem12, {0.99f, 0.99f, 0.99f, 0.99f, 0.99f},
-               {{"ab<12{Enter}", true}, {"12>ab{Enter}", true}, {"-7,7{Enter}", true}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem11, kLowest,
+                 {{"3a+30>b", true}, {"b<3a+30", true}, {"-3,3", true},
+                  {"30+3a>b", false}, {"3a+30<b", false}, {"3*a+30>b", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem12, kLowest,
+                 {{"xy<8", true}, {"8>xy", true}, {"-3,3", true},
+                  {"yx<8", false}, {"xy{F5}8", false}, {"8<xy", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem12, {0.99f, 0.99f, 0.99f, 0.99f, 0.99f},
+                 {{"ab<12", true}, {"12>ab", true}, {"-7,7", true}});
 }
 
 TEST(TessupProblem11, QuestionOnTwoLinesAndAHintLineUnderThePanel) {
@@ -126,13 +127,13 @@ TEST(TessupProblems12And14, ProductQuestionStepAndAnswerLines) {
 }
 
 TEST(TessupProblems13And14, BoxAtMostAndProductAtLeast) {
-  ExpectJudged(tessup::Problem13, kLowest,
-               {{"1+2a{F5}20{Enter}", true}, {"2a+1[20{Enter}", true}, {"20{F6}1+2a{Enter}", true},
-                {"1+2a<20{Enter}", false}, {"-1,1{Enter}", false}, {"20]2a+1{Enter}", false},
-                {"1+2*a[20{Enter}", false}});
-  ExpectJudged(tessup::Problem14, kLowest,
-               {{"xy{F6}8{Enter}", true}, {"8{F5}xy{Enter}", true}, {"-1,1{Enter}", true},
-                {"xy>8{Enter}", false}, {"yx]8{Enter}", false}, {"xy[8{Enter}", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem13, kLowest,
+                 {{"1+2a{F5}20", true}, {"2a+1[20", true}, {"20{F6}1+2a", true},
+                  {"1+2a<20", false}, {"-1,1", false}, {"20]2a+1", false},
+                  {"1+2*a[20", false}});
+  ExpectVerdicts(tessup::Program(), tessup::Problem14, kLowest,
+                 {{"xy{F6}8", true}, {"8{F5}xy", true}, {"-1,1", true},
+                  {"xy>8", false}, {"yx]8", false}, {"xy[8", false}});
   // Problem 14 keeps its forms in the second field.
   Fixture f;
   f.RunDrawn(tessup::Problem14, kLowest);

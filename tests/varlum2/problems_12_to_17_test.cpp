@@ -18,7 +18,7 @@ namespace {
 
 using drilltest::DrawnAt;
 using drilltest::LineAt;
-using varlum2test::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using varlum2test::Pick;
 using varlum2test::StartOf;
 using varlum2test::Varlum2Fixture;
@@ -89,24 +89,27 @@ TEST(Varlum2Problems12To17, EachStartStoresTheSignedValueAndTheThirdFormOfSetOne
 
 TEST(Varlum2Problems12To17, TypedAnswersAreJudgedExactly) {
   const auto squares = Squares(3, 5, 1, 1);
-  ExpectJudged(12, squares, {{"9", true}, {"+9", true}, {"--3,-3", true}, {"-9", false}});
-  ExpectJudged(13, squares,
-               {{"-25", true}, {"--3,-3", true}, {"25", false}, {"+25", false},
-                {"(-25)", false}, {"--5,-5", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(12), squares,
+                 {{"9", true}, {"+9", true}, {"--3,-3", true}, {"-9", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(13), squares,
+                 {{"-25", true}, {"--3,-3", true}, {"25", false}, {"+25", false},
+                  {"(-25)", false}, {"--5,-5", false}});
   const auto fractions = FractionSquares(6, 2, 1, 1, 2);
-  ExpectJudged(14, fractions, {{"36", true}, {"+36", true}, {"-36", false}});
-  ExpectJudged(15, fractions,
-               {{"-4/9", true},
-                {"-{F1}9{Enter}4{Enter}", true},
-                {"--6,-6", true},
-                {"4/9", false},
-                {"-8/18", false},
-                {"+-4/9", false},
-                {"-0.44", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(14), fractions,
+                 {{"36", true}, {"+36", true}, {"-36", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(15), fractions,
+                 {{"-4/9", true},
+                  {"-{F1}9{Enter}4{Enter}", true},
+                  {"--6,-6", true},
+                  {"4/9", false},
+                  {"-8/18", false},
+                  {"+-4/9", false},
+                  {"-0.44", false}});
   const auto two_letters = TwoLetters({4, 3, 3, 5}, {3, 2, 4, 5}, 1);
-  ExpectJudged(16, two_letters, {{"27", true}, {"+27", true}, {"-4,4", true}, {"-27", false}});
-  ExpectJudged(17, two_letters,
-               {{"-22", true}, {"-4,4", true}, {"22", false}, {"+22", false}, {"(-22)", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(16), two_letters,
+                 {{"27", true}, {"+27", true}, {"-4,4", true}, {"-27", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(17), two_letters,
+                 {{"-22", true}, {"-4,4", true}, {"22", false}, {"+22", false}, {"(-22)", false}});
 }
 
 // --- Draws ---------------------------------------------------------------------------------

@@ -19,7 +19,7 @@ namespace {
 using drilltest::DrawnAt;
 using drilltest::LineAt;
 using drilltest::TextOps;
-using varlum2test::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using varlum2test::Pick;
 using varlum2test::StartOf;
 using varlum2test::Varlum2Fixture;
@@ -84,34 +84,36 @@ TEST(Varlum2Problems1To7, EachStartStoresItsAnswersLabelAndUnit) {
 // --- How typed answers are judged ----------------------------------------------------------
 
 TEST(Varlum2Problems1To7, TypedAnswersAreJudgedExactly) {
-  ExpectJudged(1, Prices(3, 2, 90, 5),
-               {{"30x+200", true}, {"200+30x", true}, {"30*x+200", false}, {"30X+200", false},
-                {"x30+200", false}, {"30x+200en", false}});
-  ExpectJudged(2, Prices(1, 1, 109, 8),
-               {{"1090a+800b", true}, {"800b+1090a", true}, {"800a+1090b", false}});
-  ExpectJudged(3, Speed(2),
-               {{"2x", true}, {"xq", true}, {"x2", false}, {"2*x", false}, {"2X", false},
-                {"2xkm", false}, {"2x(km)", false}});
-  ExpectJudged(4, Speed(4),
-               {{"y/4", true},
-                {"{F1}4{Enter}y{Enter}", true},
-                {"1/4y", true},
-                {"{F1}4{Enter}1{Enter}y", true},
-                {"4/y", false},
-                {"0.25y", false},
-                {"1/4*y", false},
-                {"y*1/4", false}});
-  ExpectJudged(5, Percent(35),
-               {{"7/20a", true},
-                {"{F1}20{Enter}7{Enter}a", true},
-                {"0.35a", true},
-                {"35/100a", false},
-                {".35a", false},
-                {"7a/20", false}});
-  ExpectJudged(6, Discount(5), {{"1/2x", true}, {"0.5x", true}, {"x/2", true}, {"5/10x", false}});
-  ExpectJudged(6, Discount(2), {{"4/5x", true}, {"0.8x", true}, {"x/2", false}});
-  ExpectJudged(7, Meanings(5, 3, 65, 1, 1, 1, 1),
-               {{"1", true}, {"0", false}, {"5a", false}, {"+1", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(1), Prices(3, 2, 90, 5),
+                 {{"30x+200", true}, {"200+30x", true}, {"30*x+200", false}, {"30X+200", false},
+                  {"x30+200", false}, {"30x+200en", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(2), Prices(1, 1, 109, 8),
+                 {{"1090a+800b", true}, {"800b+1090a", true}, {"800a+1090b", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(3), Speed(2),
+                 {{"2x", true}, {"xq", true}, {"x2", false}, {"2*x", false}, {"2X", false},
+                  {"2xkm", false}, {"2x(km)", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(4), Speed(4),
+                 {{"y/4", true},
+                  {"{F1}4{Enter}y{Enter}", true},
+                  {"1/4y", true},
+                  {"{F1}4{Enter}1{Enter}y", true},
+                  {"4/y", false},
+                  {"0.25y", false},
+                  {"1/4*y", false},
+                  {"y*1/4", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(5), Percent(35),
+                 {{"7/20a", true},
+                  {"{F1}20{Enter}7{Enter}a", true},
+                  {"0.35a", true},
+                  {"35/100a", false},
+                  {".35a", false},
+                  {"7a/20", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(6), Discount(5),
+                 {{"1/2x", true}, {"0.5x", true}, {"x/2", true}, {"5/10x", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(6), Discount(2),
+                 {{"4/5x", true}, {"0.8x", true}, {"x/2", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(7), Meanings(5, 3, 65, 1, 1, 1, 1),
+                 {{"1", true}, {"0", false}, {"5a", false}, {"+1", false}});
 }
 
 // --- Problems 1 to 4: questions and worked lines -------------------------------------------
@@ -203,7 +205,8 @@ TEST(Varlum2Problem05, ADrawnFortyOrFiftyShowsOneMore) {
               std::string("ａｍ2の土地の") + digits + "％の面積")
         << "the 2 raised, one-byte";
   }
-  ExpectJudged(5, Percent(40), {{"41/100a", true}, {"0.41a", true}, {"0.40a", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(5), Percent(40),
+                 {{"41/100a", true}, {"0.41a", true}, {"0.40a", false}});
 }
 
 // A run of problem 5 or 6 draws again while the number equals the last one either drew; the

@@ -19,7 +19,7 @@ namespace {
 using drilltest::DrawnAt;
 using drilltest::LineAt;
 using drilltest::TextOps;
-using varlum2test::ExpectJudged;
+using drilltest::ExpectVerdicts;
 using varlum2test::Pick;
 using varlum2test::StartOf;
 using varlum2test::Varlum2Fixture;
@@ -129,18 +129,19 @@ TEST(Varlum2Problems08And09, ConditionsAndExpressionsOfBothSets) {
 
 TEST(Varlum2Problems8To11, TypedAnswersAreJudgedExactly) {
   const auto minus_product = MinusProduct(3, 7, 2, 4, 8, 3, 2, 3);
-  ExpectJudged(8, minus_product, {{"1", true}, {"xq", true}, {"+1", false}, {"01", false}});
-  ExpectJudged(9, minus_product,
-               {{"20", true}, {"xq", true}, {"+20", false}, {"8+12", false}, {"-20", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(8), minus_product,
+                 {{"1", true}, {"xq", true}, {"+1", false}, {"01", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(9), minus_product,
+                 {{"20", true}, {"xq", true}, {"+20", false}, {"8+12", false}, {"-20", false}});
   const auto negative_letter = NegativeLetter(4, 3, 4, 1, 1);
-  ExpectJudged(10, negative_letter,
-               {{"4", true}, {"+4", true}, {"-4", false}, {"04", false}, {"(4)", false}});
-  ExpectJudged(11, negative_letter,
-               {{"-4", true},
-                {"4", false},
-                {"+4", false},
-                {"(-4)", false},
-                {"{F1}-3{Enter}12{Enter}", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(10), negative_letter,
+                 {{"4", true}, {"+4", true}, {"-4", false}, {"04", false}, {"(4)", false}});
+  ExpectVerdicts(varlum2::Program(), StartOf(11), negative_letter,
+                 {{"-4", true},
+                  {"4", false},
+                  {"+4", false},
+                  {"(-4)", false},
+                  {"{F1}-3{Enter}12{Enter}", false}});
 }
 
 // --- Hooks ---------------------------------------------------------------------------------

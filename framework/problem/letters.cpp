@@ -1,0 +1,24 @@
+#include "framework/problem/letters.h"
+
+namespace drill {
+
+void SetLetterTable(Drill& d, std::string_view table) {
+  for (size_t i = 0; i < table.size(); ++i) d.X_sa(i + 1.0) = std::string(1, table[i]);
+}
+
+void DrawDifferentLetters(Drill& d, std::string_view table, float count,
+                          std::span<const LetterDraw> draws, float* counter) {
+  SetLetterTable(d, table);
+  float local = 0;
+  float& i = counter ? *counter : local;
+  for (size_t k = 0; k < draws.size(); ++k) {
+    const LetterDraw& draw = draws[k];
+    draw.pick = d.scr.RND_INT(draw.choices, 1);
+    draw.letter = d.X_sa(draw.pick);
+    if (k + 1 == draws.size()) break;
+    for (i = draw.pick; i <= count - 1; ++i) d.X_sa(i) = d.X_sa(i + 1);
+    --count;
+  }
+}
+
+}  // namespace drill

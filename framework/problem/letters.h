@@ -1,0 +1,32 @@
+#pragma once
+// The letter tables that problem starts write into X$(1..n), and the draw of different
+// letters from one: a drawn letter is taken out by moving the entries behind it one place
+// down (the last of them keeps its old value; nothing is cleared), so that the next draw
+// finds only the letters not drawn yet at the front.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/state/drill.h"
+
+namespace drill {
+
+// X$(1..n) = the letters of table, one each: "abxy" writes "a", "b", "x", "y".
+void SetLetterTable(Drill& d, std::string_view table);
+
+// One letter of a draw: pick = INT(r*choices + 1), and letter = X$(pick). The pick is the
+// drill-state member the caller names (P, B ...); several draws may name the same member.
+struct LetterDraw {
+  float& pick;
+  std::string& letter;
+  float choices;
+};
+
+// The table written anew, then the draws in order, among X$(1..count) (a table may hold more
+// letters behind them, which never move). Each letter but the last is taken out:
+// X$(i) = X$(i + 1) for i = pick .. count - 1, and count goes down by one. counter, where the
+// caller names one, is the member the program counts i in.
+void DrawDifferentLetters(Drill& d, std::string_view table, float count,
+                          std::span<const LetterDraw> draws, float* counter = nullptr);
+
+}  // namespace drill
