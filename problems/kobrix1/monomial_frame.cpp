@@ -9,20 +9,13 @@ namespace {
 
 constexpr float kRowStep = 54;
 
-// Rows Y(31) .. Y(36) from the question's row down.
-void LayOutGrid(Drill& d, float question_row) {
-  SetProblemGrid(d, kRowStep);
-  const float shift = question_row - d.Y_a(31);
-  for (int i = 31; i <= 36; ++i) d.Y_a(i) += shift;
-}
-
 }  // namespace
 
 Next StartMonomialProblem(Drill& d, const MonomialProblem& p) {
   OpenKobrix1Problem(d, p.number, kFrameRight, kFrameBottom);
   p.make_number_sets(d);
   const MonomialTexts texts = p.texts(d);
-  LayOutGrid(d, p.question_row);
+  SetProblemGrid(d, kRowStep, p.question_row);  // rows from the question's row down
   DrawAt(d, p.instruction_x, 72, 15, "次の計算をしなさい。"_sj);
   DrawQuestion(d, texts.question);
   SetAnswerSlots(d, p.label, "　　"_sj, "  ");

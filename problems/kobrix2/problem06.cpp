@@ -25,8 +25,8 @@ Next Problem06(Drill& d) {
 
 void Problem06Step(Drill& d) {
   const std::string& reciprocal = d.X_sa(3);
-  DrawWorkedLine(d, 32, "=(" + Bracket06(d) + ")*" + reciprocal, "逆数にしてかける"_sj);
-  DrawWorkedLine(
+  DrawStepLine(d, 32, "=(" + Bracket06(d) + ")*" + reciprocal, "逆数にしてかける"_sj);
+  DrawStepLine(
       d, 33, "=" + d.T_sa(25) + d.F_sa(21) + "*" + reciprocal + "+" + d.T_sa(26) + "*" + reciprocal,
       RemoveBracketAndReduce());
 }
@@ -34,7 +34,7 @@ void Problem06Step(Drill& d) {
 // T$(23) is a bare "-" for -1, so the letter then follows the minus alone.
 void Problem06Answer(Drill& d) {
   const std::string& p = d.T_sa(21);
-  DrawWorkedLine(d, 34, "=" + d.T_sa(23) + d.F_sa(21) + "*" + p + "+" + d.T_sa(24) + "*" + p);
+  DrawStepLine(d, 34, "=" + d.T_sa(23) + d.F_sa(21) + "*" + p + "+" + d.T_sa(24) + "*" + p);
   DrawResultLine(d, 35, "=" + Answer06(d));
 }
 

@@ -37,7 +37,7 @@ drill::Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept 
                              "2x+3 のように文字の項を先に入力"_sj);
 }
 
-void DrawWorkedLine(Drill& d, int row, const std::string& line, const std::string& remark) {
+void DrawStepLine(Drill& d, int row, const std::string& line, const std::string& remark) {
   drill::DrawWorkedLine(d, row, 15, line);
   Members& m = M(d);
   drill::DrawRemarkBehind(d, m.XI1, m.YI1, 64, remark);

@@ -35,8 +35,8 @@ drill::Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, Answ
 
 // A worked line in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
 // a remark follows in colour 11 at (XI1 + 64, YI1).
-void DrawWorkedLine(drill::Drill& d, int row, const std::string& line,
-                    const std::string& remark = "");
+void DrawStepLine(drill::Drill& d, int row, const std::string& line,
+                  const std::string& remark = "");
 // The result that closes a worked answer: the same place, colour 13, no remark.
 void DrawResultLine(drill::Drill& d, int row, const std::string& line);
 
