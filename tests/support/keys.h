@@ -3,10 +3,11 @@
 // chosen number, the keys that type an answer, and the clocks that seed the generator.
 // Header only: tests/support builds no binary of its own.
 #include <cctype>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "tools/replay/every_problem.h"
 
 namespace drilltest {
 
@@ -58,13 +59,7 @@ inline std::string KeysFor(const std::string& typed, bool by_f1) {
 }
 
 // A clock whose hours + minutes + seconds, the generator's seed at start-up, is seed (0 to 141).
-inline std::string ClockForSeed(int seed) {
-  const int h = seed < 23 ? seed : 23;
-  const int m = seed - h < 59 ? seed - h : 59;
-  char text[40];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, seed - h - m);
-  return text;
-}
+using replay::ClockForSeed;
 
 // Every seed a clock can give, 0 to 141; under the sanitizers, whose runs are many times
 // slower, a sample of them spread over the range, both ends included.

@@ -116,6 +116,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 const char* UsageText() {
   return "usage: replay PROGRAM [--time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--trace FILE]\n"
          "                      [--png FILE]\n"
+         "       replay --every-problem-runs\n"
          "  PROGRAM      varlum1, varlum2, kobrix1, kobrix2 or tessup\n"
          "  --time       what the clock shows for the whole run (default 12:00:00)\n"
          "  --keys       the keys typed: printable characters, {Enter} {BS} {Del} {Space}\n"
@@ -123,10 +124,13 @@ const char* UsageText() {
          "  --keys-file  the same script read from FILE (a line end after it is ignored),\n"
          "               for scripts too long for a command line\n"
          "  --trace      write one line per screen operation to FILE\n"
-         "  --png        write the final screen to FILE (not the trace's file)\n";
+         "  --png        write the final screen to FILE (not the trace's file)\n"
+         "  --every-problem-runs  list the runs of tools/replay/trace_every_problem: trace\n"
+         "               name, program, clock and keys, tab-separated, one run a line\n";
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
+  if (args.size() == 1 && args[0] == "--every-problem-runs") return ListEveryProblemRun{};
   Options o;
   std::vector<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {

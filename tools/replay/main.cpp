@@ -1,4 +1,5 @@
 // build/replay PROGRAM [--time HH:MM:SS] [--keys SCRIPT | --keys-file FILE] [--trace FILE] [--png FILE]
+// build/replay --every-problem-runs
 #include <iostream>
 #include <string>
 #include <variant>
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   }
   if (std::holds_alternative<replay::Usage>(parsed)) {
     std::cout << replay::UsageText();
+    return 0;
+  }
+  if (std::holds_alternative<replay::ListEveryProblemRun>(parsed)) {
+    replay::ListEveryProblemRuns(std::cout);
     return 0;
   }
   return replay::Run(std::get<replay::Options>(parsed), std::cerr);

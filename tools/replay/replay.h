@@ -20,11 +20,12 @@ struct Options {
 };
 
 struct Usage {};  // --help
+struct ListEveryProblemRun {};  // --every-problem-runs
 struct ArgumentError {
   std::string message;  // one line, without the line end
 };
 
-using ParseResult = std::variant<Options, Usage, ArgumentError>;
+using ParseResult = std::variant<Options, Usage, ListEveryProblemRun, ArgumentError>;
 
 // Arguments after the tool's name.
 ParseResult ParseArguments(const std::vector<std::string>& args);
@@ -34,5 +35,9 @@ const char* UsageText();
 // run ended either way (a drill runtime error shows the error screen, which is a normal
 // end); 2 when an output file cannot be opened; 1 for any other failure. Messages go to err.
 int Run(const Options& options, std::ostream& err);
+
+// The runs of tools/replay/trace_every_problem, one line each: the name of its trace file
+// (without .trace), the program, the clock and the key script, separated by tabs.
+void ListEveryProblemRuns(std::ostream& out);
 
 }  // namespace replay
