@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 #include "screen/touched_area.h"
 
 typedef struct _cairo_surface cairo_surface_t;

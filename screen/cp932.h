@@ -54,14 +54,14 @@ std::string KNJ_s(double code);
 
 // "分数"_sj is the CP932 form of a UTF-8 literal, converted on first use and kept.
 template <size_t N>
-struct Sjis_literal_text {
+struct SjisLiteralText {
   char text[N];
-  constexpr Sjis_literal_text(const char (&s)[N]) {
+  constexpr SjisLiteralText(const char (&s)[N]) {
     for (size_t i = 0; i < N; ++i) text[i] = s[i];
   }
 };
 
-template <Sjis_literal_text L>
+template <SjisLiteralText L>
 const std::string& operator""_sj() {
   static const std::string converted = scr::ToCp932(std::string_view(L.text, sizeof(L.text) - 1));
   return converted;

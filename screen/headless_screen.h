@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace scr {
 

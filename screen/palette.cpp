@@ -1,6 +1,6 @@
 #include "screen/palette.h"
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace scr {
 namespace {

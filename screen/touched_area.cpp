@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 #include "screen/canvas.h"
 #include "screen/glyph_text.h"
 

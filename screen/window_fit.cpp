@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace scr {
 

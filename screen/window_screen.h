@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace scr {
 

@@ -33,7 +33,7 @@ constexpr std::array<SmallFrame, 3> kSmallFrames{{
 
 void DrawSmallFrameOf(Drill& d, int n) {
   const SmallFrame& f = kSmallFrames[n];
-  d.scr.LINE(d.X + f.left, d.Y + f.top, d.X + f.right, d.Y + f.bottom, 15, 1);
+  d.screen.LINE(d.X + f.left, d.Y + f.top, d.X + f.right, d.Y + f.bottom, 15, 1);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void DrawSmallFrameOf(Drill& d, int n) {
 void DrawAnswerLine(Drill& d) {
   d.XW = d.KAIX;
   d.YW = d.KAIY;
-  d.scr.LINE(d.XW, d.YW - 18, d.XW + 1120, d.YW + 54, 0, 2);
+  d.screen.LINE(d.XW, d.YW - 18, d.XW + 1120, d.YW + 54, 0, 2);
   // The text plane shows no cursor of its own, so there is none to switch off.
   d.CCC1 = 15;
   // A root or a raise left by the last answer must not reach the label.

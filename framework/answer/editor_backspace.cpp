@@ -41,17 +41,17 @@ void DropLastByte(Drill& d, std::string& s) {
 }
 
 void EraseBox(Drill& d, float x1, float y1, float x2, float y2) {
-  d.scr.LINE(x1, y1, x2, y2, 0, 2);
+  d.screen.LINE(x1, y1, x2, y2, 0, 2);
 }
 
 // A root sign being taken back on the main line leaves the overline it drew over the cell
 // after it (the pen's cell): clear that one line so nothing else in the cell is touched.
 void ClearSignOverline(Drill& d, const std::array<float, 2>& rows) {
-  for (float row : rows) d.scr.LINE(d.X, d.AAY + row, d.X + 16, d.AAY + row, 0);
+  for (float row : rows) d.screen.LINE(d.X, d.AAY + row, d.X + 16, d.AAY + row, 0);
 }
 
 // A "．" that took no cell of its own overlaps the character before it: wipe only its pixels.
-void UndrawPoint(Drill& d, float x, float y) { d.scr.SYMBOL(x, y, "．"_sj, 1, 1, 0); }
+void UndrawPoint(Drill& d, float x, float y) { d.screen.SYMBOL(x, y, "．"_sj, 1, 1, 0); }
 
 // The first answer part is typed from XW + 16, a later one from XW.
 float PartStartX(const Drill& d) { return d.KOTAE_SU1 == d.KOTAE_SU ? d.XW + 16 : d.XW; }

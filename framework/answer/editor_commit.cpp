@@ -28,12 +28,12 @@ void MarkPart(Drill& d, float k) {
   const float x = d.XW_a(k), y = d.YW_a(k);
   const std::string& typed = d.KKAI_sa(k);
   if (typed == d.TKAI_sa(k, 1) || typed == d.TKAI_sa(k, 2)) {
-    d.scr.CIRCLE(x - 8, y + 9, 15, kPartMarkColour);
+    d.screen.CIRCLE(x - 8, y + 9, 15, kPartMarkColour);
     d.KKAI_sa(k) = d.TKAI_sa(k, 1);
     return;
   }
-  d.scr.LINE(x - 16, y, x + 16, y + 27, kPartMarkColour);
-  d.scr.LINE(x - 16, y + 27, x + 16, y, kPartMarkColour);
+  d.screen.LINE(x - 16, y, x + 16, y + 27, kPartMarkColour);
+  d.screen.LINE(x - 16, y + 27, x + 16, y, kPartMarkColour);
   d.CrossedParts = d.CrossedParts + 1;
 }
 
@@ -43,7 +43,7 @@ EditorStep CommitAnswerPart(Drill& d) {
   const float k = d.KOTAE_SU - d.KOTAE_SU1 + 1;
   d.XW_a(k) = d.X;
   d.YW_a(k) = d.Y;
-  d.scr.LINE(d.X, d.Y - 20, d.X + 1120, d.Y + 54, 0, 2);
+  d.screen.LINE(d.X, d.Y - 20, d.X + 1120, d.Y + 54, 0, 2);
   // A raise requested just before this Enter belongs to the part, not to its label.
   if (d.JYOU == 1) d.JYOU = 0;
   DrawPartLabels(d, k);

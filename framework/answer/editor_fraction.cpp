@@ -78,7 +78,7 @@ EditorStep StartNumeratorEntry(Drill& d) {
 // characters shape the drawing; AINP_s receives the parts without "^", between end marks,
 // numerator first: "ﾝ" numerator "/" denominator "ﾝ".
 EditorStep FinishFractionEntry(Drill& d) {
-  d.scr.LINE(d.UBX, d.AAY - 18, d.UBX + ProvisionalWidth(d), d.AAY + 30, 0, 2);
+  d.screen.LINE(d.UBX, d.AAY - 18, d.UBX + ProvisionalWidth(d), d.AAY + 30, 0, 2);
   // A tall root opened inside a part ends with the fraction like a small one: the tall
   // overline over every bar cell is for a root opened before the fraction, and with a root
   // sign in a part the root state is that part's.

@@ -22,7 +22,7 @@ void ClearFieldEnd(Drill& d) {
   d.KeyLoopX = d.X;
   d.KeyLoopY = d.Y;
   if (arrived && d.FF == 2 && d.X == d.XW + kFieldCells)
-    d.scr.LINE(d.X, d.Y - 16, d.X + 960, d.Y + 54, 0, 2);
+    d.screen.LINE(d.X, d.Y - 16, d.X + 960, d.Y + 54, 0, 2);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ EditorStep EditorKeyLoop(Drill& d) {
   // Nothing changes while no key comes, so the two tests above need not run again.
   for (;;) {
     DrawEditorCursor(d, 15);
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
     if (!d.I_s.empty()) break;
     DrawEditorCursor(d, 0);
   }

@@ -29,7 +29,7 @@ EditorStep RestartEditor(Drill& d) {
 }
 
 void DrawEditorCursor(Drill& d, int colour) {
-  d.scr.CIRCLE(d.X + 8, d.Y + 8, 4, colour, 1, 0, 1, colour);
+  d.screen.CIRCLE(d.X + 8, d.Y + 8, 4, colour, 1, 0, 1, colour);
 }
 
 }  // namespace drill

@@ -8,10 +8,10 @@
 namespace drill {
 
 Next ShowErrorAndHalt(Drill& d) {
-  d.scr.CLS(0);
-  d.scr.SYMBOL(288, 432, "エラーが発生しました。マウスで×をクリックして下さい。"_sj, 1, 1, 13);
+  d.screen.CLS(0);
+  d.screen.SYMBOL(288, 432, "エラーが発生しました。マウスで×をクリックして下さい。"_sj, 1, 1, 13);
   // Idle throws when the window closes (or a headless script runs dry), ending the run.
-  for (;;) d.scr.Idle();
+  for (;;) d.screen.Idle();
 }
 
 }  // namespace drill

@@ -14,14 +14,14 @@ namespace {
 
 // The text reader's cursor: a disc of radius 4 in the cell at the pen.
 void DrawLineCursor(Drill& d, int colour) {
-  d.scr.CIRCLE(d.XX + 8, d.YY + 8, 4, colour, 1, 0, 1, colour);
+  d.screen.CIRCLE(d.XX + 8, d.YY + 8, 4, colour, 1, 0, 1, colour);
 }
 
 // Blinks the cursor until a key arrives; the cursor is left drawn in colour 15.
 void WaitLineKey(Drill& d) {
   for (;;) {
     DrawLineCursor(d, 15);
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
     if (!d.I_s.empty()) return;
     DrawLineCursor(d, 0);
   }
@@ -70,7 +70,7 @@ void EchoLineKey(Drill& d) {
 
 void FlushKeys(Drill& d) {
   do {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
   } while (!d.I_s.empty());
 }
 
@@ -78,7 +78,7 @@ void FlushKeys(Drill& d) {
 // pixels past it and is cleared as well.
 void EraseTextLine(Drill& d) {
   const float right = std::max(d.X1 + 368, d.XX + 16);
-  d.scr.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
+  d.screen.LINE(d.X1 - 112, d.Y1 - 10, right, d.Y1 + 20, 0, 2, 0);
 }
 
 void ReadTextLine(Drill& d) {

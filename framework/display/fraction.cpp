@@ -59,7 +59,7 @@ void DrawBar(Drill& d) {
     RemoveSpaces(d);
     DrawPlainText(d);
     if (d.NROOT == 2)
-      d.scr.LINE(d.X, d.Y - kTallBarRise, d.X + kCell, d.Y - kTallBarRise, PaletteIndex(d.CCC1));
+      d.screen.LINE(d.X, d.Y - kTallBarRise, d.X + kCell, d.Y - kTallBarRise, PaletteIndex(d.CCC1));
     d.TI += 1;
   } while (d.TI <= d.NAGASA);
 }

@@ -65,14 +65,14 @@ bool DrawShape(Drill& d, Shape shape) {
   const int border = PaletteIndex(d.CCC2), fill = PaletteIndex(d.CCC3);
   switch (shape) {
     case Shape::Rectangle:
-      d.scr.LINE(d.X1, d.Y1, d.X1 + d.HABA, d.Y3, border, 2, fill);
+      d.screen.LINE(d.X1, d.Y1, d.X1 + d.HABA, d.Y3, border, 2, fill);
       return true;
     case Shape::Hexagon:
-      d.scr.CONNECT(HexagonPoints(d), border, fill);
+      d.screen.CONNECT(HexagonPoints(d), border, fill);
       return true;
     case Shape::Oval:
       if (d.HABA == 0) return false;
-      d.scr.CIRCLE(d.X1 + d.HABA / 2, d.Y1 + d.TATE / 2, d.HABA / 2, border, d.TATE / d.HABA, 0, 1,
+      d.screen.CIRCLE(d.X1 + d.HABA / 2, d.Y1 + d.TATE / 2, d.HABA / 2, border, d.TATE / d.HABA, 0, 1,
                    fill);
       return true;
   }
@@ -85,7 +85,7 @@ float BulletDiameter(const Drill& d, Shape shape) {
 }
 
 void DrawBullet(Drill& d) {
-  d.scr.CIRCLE(d.X1 + d.N2 / 2, (d.Y1 + d.Y3) / 2, d.N2 / 2, PaletteIndex(d.CCC2), 1, 0, 1,
+  d.screen.CIRCLE(d.X1 + d.N2 / 2, (d.Y1 + d.Y3) / 2, d.N2 / 2, PaletteIndex(d.CCC2), 1, 0, 1,
                PaletteIndex(d.CCC4));
 }
 

@@ -37,7 +37,7 @@ void DrawOneCharacter(Drill& d) {
   if (d.NROOT == 22 && d.B_s == "√"_sj)
     DrawTallRootSign(d);
   else if (!d.B_s.empty())
-    d.scr.SYMBOL(d.XT, d.Y - d.L, d.B_s, 1, 1, PaletteIndex(d.CCC1));
+    d.screen.SYMBOL(d.XT, d.Y - d.L, d.B_s, 1, 1, PaletteIndex(d.CCC1));
   if (full_stop) d.XT -= kCell - kFullStopShift;
   d.XT += kCell;
 }

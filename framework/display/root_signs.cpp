@@ -26,11 +26,11 @@ template <size_t N>
 void DrawSign(Drill& d, const scr::Pt (&shape)[N]) {
   std::vector<scr::Pt> points;
   for (const scr::Pt& p : shape) points.push_back({d.XT + p.x, d.Y + p.y});
-  d.scr.CONNECT(points, PaletteIndex(d.CCC1));
+  d.screen.CONNECT(points, PaletteIndex(d.CCC1));
 }
 
 void Segment(Drill& d, float x, float rise) {
-  d.scr.LINE(x, d.Y - rise, x + kCell, d.Y - rise, PaletteIndex(d.CCC1));
+  d.screen.LINE(x, d.Y - rise, x + kCell, d.Y - rise, PaletteIndex(d.CCC1));
 }
 
 }  // namespace

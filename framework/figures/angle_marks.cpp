@@ -115,8 +115,8 @@ void DrawRightAngleMark(Drill& d) {
   else if (d.AY == d.BY) SquareOnAxes(d, d.CX, d.AY);
   else SquareAtFoot(d);
   const int colour = PaletteIndex(d.CCC2);
-  d.scr.LINE(d.AX1, d.AY1, d.BX1, d.BY1, colour);
-  d.scr.LINE(d.BX1, d.BY1, d.CX1, d.CY1, colour);
+  d.screen.LINE(d.AX1, d.AY1, d.BX1, d.BY1, colour);
+  d.screen.LINE(d.BX1, d.BY1, d.CX1, d.CY1, colour);
 }
 
 void DrawAngleArc(Drill& d) {
@@ -127,10 +127,10 @@ void DrawAngleArc(Drill& d) {
     const int colour = PaletteIndex(d.CCC3);
     CountedMarks(d, d.HONSU, [&] {
       d.NAGASA1 = CALC_CHECK(d.NAGASA + kArcSpacing * (d.II - 1));
-      d.scr.CIRCLE(d.ZX0, d.ZY0, d.NAGASA1, colour, 1, d.HH1, d.HH2);
+      d.screen.CIRCLE(d.ZX0, d.ZY0, d.NAGASA1, colour, 1, d.HH1, d.HH2);
     });
   } else {
-    d.scr.CIRCLE(d.ZX0, d.ZY0, d.NAGASA, PaletteIndex(d.CCC2), 1, d.HH1, d.HH2, PaletteIndex(d.CCC3));
+    d.screen.CIRCLE(d.ZX0, d.ZY0, d.NAGASA, PaletteIndex(d.CCC2), 1, d.HH1, d.HH2, PaletteIndex(d.CCC3));
   }
 }
 

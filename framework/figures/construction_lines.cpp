@@ -17,7 +17,7 @@ void DrawEnds(Drill& d, float x1, float y1, float x2, float y2) {
   d.AY1 = y1;
   d.BX1 = x2;
   d.BY1 = y2;
-  d.scr.LINE(d.AX1, d.AY1, d.BX1, d.BY1, PaletteIndex(d.CCC2));
+  d.screen.LINE(d.AX1, d.AY1, d.BX1, d.BY1, PaletteIndex(d.CCC2));
 }
 
 // An end at a side edge (x, y on the line), unless the line passes above or below the frame
@@ -83,7 +83,7 @@ void DrawCircleThroughPoints(Drill& d) {
   if (d.R == 0) return;  // A equal to B: no direction to put the centre off
   d.CX = CALC_CHECK((d.AX + d.BX) / 2 + d.DD * d.V / d.R);
   d.CY = CALC_CHECK((d.AY + d.BY) / 2 - d.DD * d.U / d.R);
-  d.scr.CIRCLE(d.CX, d.CY, d.RR, PaletteIndex(d.CCC2), 1, 0, 0);
+  d.screen.CIRCLE(d.CX, d.CY, d.RR, PaletteIndex(d.CCC2), 1, 0, 0);
 }
 
 }  // namespace drill

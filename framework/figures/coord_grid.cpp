@@ -55,20 +55,20 @@ void DrawTexts(Drill& d, const GridText* begin, const GridText* end) {
 void DrawUnitLines(Drill& d) {
   for (d.II = 0; d.II <= 20; ++d.II) {
     const float x = d.GX1 + kUnit * d.II;
-    d.scr.LINE(x, d.GY1, x, d.GY2, kUnitColour, 0, -1, scr::kBroken);
+    d.screen.LINE(x, d.GY1, x, d.GY2, kUnitColour, 0, -1, scr::kBroken);
   }
   for (d.II = 0; d.II <= 20; ++d.II) {
     const float y = d.GY1 + kUnit * d.II;
-    d.scr.LINE(d.GX1, y, d.GX2, y, kUnitColour, 0, -1, scr::kBroken);
+    d.screen.LINE(d.GX1, y, d.GX2, y, kUnitColour, 0, -1, scr::kBroken);
   }
 }
 
 void DrawFiveLines(Drill& d) {
   const float five = 5 * kUnit;
-  d.scr.LINE(d.GX1 + five, d.GY1, d.GX1 + five, d.GY2, kUnitColour);
-  d.scr.LINE(d.GX0 + five, d.GY1, d.GX0 + five, d.GY2, kUnitColour);
-  d.scr.LINE(d.GX1, d.GY1 + five, d.GX2, d.GY1 + five, kUnitColour);
-  d.scr.LINE(d.GX1, d.GY0 + five, d.GX2, d.GY0 + five, kUnitColour);
+  d.screen.LINE(d.GX1 + five, d.GY1, d.GX1 + five, d.GY2, kUnitColour);
+  d.screen.LINE(d.GX0 + five, d.GY1, d.GX0 + five, d.GY2, kUnitColour);
+  d.screen.LINE(d.GX1, d.GY1 + five, d.GX2, d.GY1 + five, kUnitColour);
+  d.screen.LINE(d.GX1, d.GY0 + five, d.GX2, d.GY0 + five, kUnitColour);
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ void DrawFiveLines(Drill& d) {
 void DrawCoordGrid(Drill& d) {
   SetFigureFrame(d, kCentreX, kCentreY, kHalfSide);
   DrawUnitLines(d);
-  d.scr.LINE(d.GX0, d.GY1, d.GX0, d.GY2, kAxisColour);
-  d.scr.LINE(d.GX1, d.GY0, d.GX2, d.GY0, kAxisColour);
+  d.screen.LINE(d.GX0, d.GY1, d.GX0, d.GY2, kAxisColour);
+  d.screen.LINE(d.GX1, d.GY0, d.GX2, d.GY0, kAxisColour);
   DrawTexts(d, std::begin(kAxisTexts), std::end(kAxisTexts));
   DrawFiveLines(d);
   DrawTexts(d, std::begin(kYAxisTexts), std::end(kYAxisTexts));

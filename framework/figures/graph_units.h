@@ -23,7 +23,7 @@ inline void SetFigureFrame(Drill& d, float centre_x, float centre_y, float half_
 
 // A filled disc: the points, cursors and dots of the figures.
 inline void Disc(Drill& d, float x, float y, float r, int colour) {
-  d.scr.CIRCLE(x, y, r, colour, 1, 0, 1, colour);
+  d.screen.CIRCLE(x, y, r, colour, 1, 0, 1, colour);
 }
 
 // Runs `pass` once, then again while the number of passes made does not exceed `bound`

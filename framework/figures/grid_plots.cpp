@@ -80,7 +80,7 @@ void PlotGridPoint(Drill& d) {
 void PlotLineSlopeIntercept(Drill& d) {
   DrawCoordGrid(d);
   CutLineToSquare(d);
-  d.scr.LINE(d.G_a(1, 1), d.G_a(1, 2), d.G_a(2, 1), d.G_a(2, 2), kLineColour);
+  d.screen.LINE(d.G_a(1, 1), d.G_a(1, 2), d.G_a(2, 1), d.G_a(2, 2), kLineColour);
   DrawLineLabel(d, 0, false);
 }
 

@@ -34,7 +34,7 @@ const Move kMoves[] = {
 // Polls until a key is there, into I_s; drawing nothing meanwhile.
 char PollKey(Drill& d) {
   do {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
   } while (d.I_s.empty());
   return d.I_s[0];
 }

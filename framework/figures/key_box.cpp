@@ -8,18 +8,18 @@
 namespace drill {
 
 void WaitAnyKeyBox(Drill& d) {
-  d.scr.LINE(96, 639, 400, 675, 4, 2);
-  d.scr.LINE(96, 639, 400, 675, 13, 1);
+  d.screen.LINE(96, 639, 400, 675, 4, 2);
+  d.screen.LINE(96, 639, 400, 675, 13, 1);
   d.CCC1 = 9;
   d.X = 128;
   d.Y = 648;
   d.AA_s = "何かキーを押して下さい。"_sj;
   DrawExpression(d);
   do {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
   } while (d.I_s.empty());
   // Clears from x 0, the strip left of the box included.
-  d.scr.LINE(0, 639, 400, 675, 0, 2);
+  d.screen.LINE(0, 639, 400, 675, 0, 2);
 }
 
 }  // namespace drill

@@ -42,18 +42,18 @@ bool SegmentDirection(Drill& d, float x0, float y0, float x1, float y1) {
 void DrawGeometryFrame(Drill& d) {
   d.PI = kFigurePi;
   SetFigureFrame(d, kFrameCentreX, kFrameCentreY, kFrameHalfSide);
-  d.scr.LINE(d.GX1, d.GY1, d.GX2, d.GY2, PaletteIndex(d.CCC2), 1);
+  d.screen.LINE(d.GX1, d.GY1, d.GX2, d.GY2, PaletteIndex(d.CCC2), 1);
 }
 
 void DrawArrow(Drill& d) {
   const int colour = PaletteIndex(d.CCC2);
-  d.scr.LINE(d.ZX, d.ZY, d.ZX0, d.ZY0, colour);
+  d.screen.LINE(d.ZX, d.ZY, d.ZX0, d.ZY0, colour);
   if (!SegmentDirection(d, d.ZX, d.ZY, d.ZX0, d.ZY0)) return;
   d.EX = CALC_CHECK(d.ZX0 - d.NAGASA * d.DX);
   d.EY = CALC_CHECK(d.ZY0 - d.NAGASA * d.DY);
   Wings(d, d.ZX1, d.ZY1, d.ZX2, d.ZY2);
-  d.scr.LINE(d.ZX1, d.ZY1, d.ZX0, d.ZY0, colour);
-  d.scr.LINE(d.ZX2, d.ZY2, d.ZX0, d.ZY0, colour);
+  d.screen.LINE(d.ZX1, d.ZY1, d.ZX0, d.ZY0, colour);
+  d.screen.LINE(d.ZX2, d.ZY2, d.ZX0, d.ZY0, colour);
 }
 
 void DrawChevrons(Drill& d) {
@@ -76,8 +76,8 @@ void DrawChevrons(Drill& d) {
     d.BY1 = CALC_CHECK(d.BY1 + step_y);
     d.AY1 = CALC_CHECK(d.AY1 + step_y);
     d.AY2 = CALC_CHECK(d.AY2 + step_y);
-    d.scr.LINE(d.AX1, d.AY1, d.BX1, d.BY1, colour);
-    d.scr.LINE(d.AX2, d.AY2, d.BX1, d.BY1, colour);
+    d.screen.LINE(d.AX1, d.AY1, d.BX1, d.BY1, colour);
+    d.screen.LINE(d.AX2, d.AY2, d.BX1, d.BY1, colour);
   });
 }
 
@@ -94,7 +94,7 @@ void DrawEqualTicks(Drill& d) {
     d.AY1 = CALC_CHECK(d.EY + along * d.DY - kTickHalf * d.DX);
     d.AX2 = CALC_CHECK(d.EX + along * d.DX - kTickHalf * d.DY);
     d.AY2 = CALC_CHECK(d.EY + along * d.DY + kTickHalf * d.DX);
-    d.scr.LINE(d.AX1, d.AY1, d.AX2, d.AY2, colour);
+    d.screen.LINE(d.AX1, d.AY1, d.AX2, d.AY2, colour);
     d.NAGASA = CALC_CHECK(d.NAGASA + 1);
   });
 }

@@ -100,7 +100,7 @@ void DrawUnderlinedText(Drill& d) {
   d.R1N = Cells(d.A_s);
   d.A_s = "Q" + d.A_s;
   DrawPlainText(d);
-  d.scr.LINE(d.R1X + 8, d.R1Y + kCell, d.XT, d.R1Y + kCell, PaletteIndex(d.CCC1));
+  d.screen.LINE(d.R1X + 8, d.R1Y + kCell, d.XT, d.R1Y + kCell, PaletteIndex(d.CCC1));
 }
 
 }  // namespace drill

@@ -13,7 +13,7 @@ void DrawDifferentLetters(Drill& d, std::string_view table, float count,
   float& i = counter ? *counter : local;
   for (size_t k = 0; k < draws.size(); ++k) {
     const LetterDraw& draw = draws[k];
-    draw.pick = d.scr.RND_INT(draw.choices, 1);
+    draw.pick = d.screen.RND_INT(draw.choices, 1);
     draw.letter = d.X_sa(draw.pick);
     if (k + 1 == draws.size()) break;
     for (i = draw.pick; i <= count - 1; ++i) d.X_sa(i) = d.X_sa(i + 1);

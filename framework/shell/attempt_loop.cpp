@@ -31,7 +31,7 @@ void ClearAnswerLine(Drill& d) {
   d.YW = d.KAIY;
   d.X = d.XW;
   d.Y = d.YW;
-  d.scr.LINE(d.X, d.Y - 11, d.X + 800, d.Y + 27, 0, 2);
+  d.screen.LINE(d.X, d.Y - 11, d.X + 800, d.Y + 27, 0, 2);
 }
 
 void ReadOneAnswer(Drill& d) {
@@ -80,7 +80,7 @@ Next AttemptLoop(Drill& d) {
 
 Next WaitKeyThenAttempt(Drill& d) {
   do {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
   } while (d.I_s.empty());
   FlushKeys(d);
   return Goto(AttemptLoop);

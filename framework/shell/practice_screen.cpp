@@ -34,7 +34,7 @@ const std::array<LegendPiece, 6>& Legend() {
 }
 
 void DrawLegend(Drill& d) {
-  d.scr.LINE(640, 0, 1328, 48.6f, 11, 2, 4);
+  d.screen.LINE(640, 0, 1328, 48.6f, 11, 2, 4);
   for (const LegendPiece& piece : Legend()) {
     if (piece.x) {
       d.CCC1 = 13;
@@ -49,8 +49,8 @@ void DrawLegend(Drill& d) {
 }  // namespace
 
 Next DrawPracticeScreen(Drill& d) {
-  d.scr.CLS(static_cast<int>(d.O));
-  d.scr.SYMBOL(0, 9, d.TITLE_s, 1, 1, 5);
+  d.screen.CLS(static_cast<int>(d.O));
+  d.screen.SYMBOL(0, 9, d.TITLE_s, 1, 1, 5);
   DrawLegend(d);
   RandomizeFromClock(d);
   return Goto(StartRound);

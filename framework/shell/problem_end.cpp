@@ -12,7 +12,7 @@ namespace {
 constexpr float kMenuX = 16, kMenuY = 594;
 
 void DrawMenuText(Drill& d, const std::string& text) {
-  d.scr.SYMBOL(kMenuX, kMenuY, text, 1, 1, 15);
+  d.screen.SYMBOL(kMenuX, kMenuY, text, 1, 1, 15);
 }
 
 Next RepeatProblem(Drill& d) {
@@ -44,7 +44,7 @@ template <size_t N>
 Next RunMenu(Drill& d, const std::string& text, const MenuChoice (&choices)[N]) {
   DrawMenuText(d, text);
   for (;;) {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
     for (const MenuChoice& c : choices)
       if (d.I_s == c.key) return c.choose(d);
   }
@@ -75,7 +75,7 @@ Next NextProblemMenu(Drill& d) {
 Next RepeatRequiredNotice(Drill& d) {
   DrawMenuText(d, "ヒントなしで正解にならなければ先に進めません。もう１度します。"_sj);
   WaitSpaceKey(d);
-  d.scr.LINE(16, 592, 16 + 960, 592 + 180, 0, 2);
+  d.screen.LINE(16, 592, 16 + 960, 592 + 180, 0, 2);
   return StartSlot(d, d.IM);
 }
 

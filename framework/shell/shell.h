@@ -2,7 +2,7 @@
 // The drill shell: start-up, title menu, view mode, start number, practice screen, attempt
 // loop, problem end and menus, slot dispatch, marks and progress bar.
 #include "framework/state/entry.h"
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace drill {
 struct Drill;

@@ -23,12 +23,12 @@ constexpr float kAnswerLineY = 576;
 
 Next StartUp(Drill& d) {
   FlushKeys(d);  // keys pressed while the program was starting select nothing
-  d.scr.SETMAPMODE(0, 1);
-  d.scr.MAXIMIZEWINDOW(0);
-  d.scr.COLOR(0);
-  d.scr.CLS(0);
+  d.screen.SETMAPMODE(0, 1);
+  d.screen.MAXIMIZEWINDOW(0);
+  d.screen.COLOR(0);
+  d.screen.CLS(0);
   RandomizeFromClock(d);
-  for (int k = 1; k <= 12; ++k) d.scr.KEY(k, kFunctionKeys[k - 1]);
+  for (int k = 1; k <= 12; ++k) d.screen.KEY(k, kFunctionKeys[k - 1]);
   d.KAIX = kAnswerLineX;
   d.KAIY = kAnswerLineY;
   if (d.program_info != nullptr) {
@@ -42,10 +42,10 @@ Next StartUp(Drill& d) {
 // The seed is hours + minutes + seconds (0 to 141), so clock readings with the same sum
 // give the same problems.
 void RandomizeFromClock(Drill& d) {
-  const std::string t = d.scr.TIME_s();
+  const std::string t = d.screen.TIME_s();
   d.A = scr::VAL(scr::MID_s(t, 1, 2)) + scr::VAL(scr::MID_s(t, 4, 2)) +
         scr::VAL(scr::MID_s(t, 7, 2));
-  d.scr.RANDOMIZE(static_cast<int>(scr::INT(d.A)));
+  d.screen.RANDOMIZE(static_cast<int>(scr::INT(d.A)));
 }
 
 }  // namespace drill

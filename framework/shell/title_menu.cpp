@@ -28,8 +28,8 @@ namespace {
 void DrawTitleBox(Drill& d) {
   d.K1 = 16 * (16 + 2 * static_cast<float>(scr::KLEN(d.TITLE_s)));
   d.K = 256;
-  d.scr.LINE(d.K - 16, 70, d.K1 + 16, 143, 15, 2, 10);
-  d.scr.SYMBOL(d.K, 90, d.TITLE_s, 2, 2, 13);
+  d.screen.LINE(d.K - 16, 70, d.K1 + 16, 143, 15, 2, 10);
+  d.screen.SYMBOL(d.K, 90, d.TITLE_s, 2, 2, 13);
 }
 
 void DrawMenuLine(Drill& d, const MenuLine& line) {
@@ -45,7 +45,7 @@ bool IsTitleChoice(const std::string& key) { return !(key < "1" || key > "3"); }
 }  // namespace
 
 Next TitleMenu(Drill& d) {
-  d.scr.CLS(static_cast<int>(d.O));
+  d.screen.CLS(static_cast<int>(d.O));
   DrawTitleBox(d);
   d.A_s = scr::STR4_s(d.SAIGO);
   RemoveSpaces(d);
@@ -54,7 +54,7 @@ Next TitleMenu(Drill& d) {
   d.KOTAE_SU1 = 1;
   // Keys typed while the menu was drawn are not discarded: a 1, 2 or 3 acts at once.
   do {
-    d.I_s = d.scr.INKEY_s();
+    d.I_s = d.screen.INKEY_s();
   } while (!IsTitleChoice(d.I_s));
   switch (static_cast<int>(scr::VAL(d.I_s))) {
     case 1:
@@ -69,8 +69,8 @@ Next TitleMenu(Drill& d) {
 Next ViewMode(Drill& d) {
   d.FMIRU = 1;
   d.MIRU = 1;
-  d.scr.CLS(static_cast<int>(d.O));
-  d.scr.SYMBOL(100, 80, "問題を見る"_sj, 2, 2, 15);
+  d.screen.CLS(static_cast<int>(d.O));
+  d.screen.SYMBOL(100, 80, "問題を見る"_sj, 2, 2, 15);
   return Goto(ViewNextProblem);
 }
 
@@ -87,9 +87,9 @@ Next ViewNextProblem(Drill& d) {
 // asking: left there, the new keys would be drawn over it and the learner would read a blend
 // of the two while the new text alone is read.
 Next AskStartNumber(Drill& d) {
-  d.scr.LINE(1, 252, 1 + 1280, 252 + 360, 0, 2);
+  d.screen.LINE(1, 252, 1 + 1280, 252 + 360, 0, 2);
   for (;;) {
-    d.scr.SYMBOL(288, 270, "何番から始めますか　番号を入力し、Enter キーを押してください。"_sj, 1,
+    d.screen.SYMBOL(288, 270, "何番から始めますか　番号を入力し、Enter キーを押してください。"_sj, 1,
                  1, 13);
     d.X = 320;
     d.Y = 306;

@@ -15,7 +15,7 @@
 #include "framework/state/figure_members.h"
 #include "framework/state/keyboard_members.h"
 #include "framework/state/shell_members.h"
-#include "screen/Screen.h"
+#include "screen/screen.h"
 #include "screen/checked_array.h"
 
 namespace drill {
@@ -31,8 +31,8 @@ struct ProgramMembers {
 };
 
 struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, FigureMembers {
-  explicit Drill(scr::Screen& screen) : scr(screen) {}
-  scr::Screen& scr;
+  explicit Drill(scr::Screen& on) : screen(on) {}
+  scr::Screen& screen;
   const SlotTable* slots = nullptr;
   std::unique_ptr<ProgramMembers> program;  // the running problem set's own members
 

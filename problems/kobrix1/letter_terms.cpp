@@ -7,16 +7,16 @@
 namespace kobrix1 {
 
 void DrawLetterTermNumbers(drill::Drill& d, FirstTerm form) {
-  d.T_a(1) = d.scr.RND_INT(6, 2);
+  d.T_a(1) = d.screen.RND_INT(6, 2);
   d.T_a(11) = d.T_a(1);
   d.T_a(2) = form == FirstTerm::Product ? -1 : 1;
   d.T_a(12) = d.T_a(2);
-  d.T_a(3) = -d.scr.RND_INT(6, 2);
+  d.T_a(3) = -d.screen.RND_INT(6, 2);
   d.T_a(13) = d.T_a(3);
   drill::NumbersToStrings(d);
   UnitCoefficient(d, 2, 3, "+");
   // After NumbersToStrings, which writes "0" into every F$().
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   d.F_sa(1) = d.P == 1 ? "a" : "x";
   d.F_sa(2) = d.P == 1 ? "b" : "y";
 }

@@ -5,15 +5,15 @@ namespace kobrix1 {
 
 void MakeNumberSets15To18(drill::Drill& d) {
   static const float kFactors[4] = {2, 3, 4, 5};
-  d.T_a(1) = d.scr.RND_INT(6, 2);
-  d.T_a(2) = d.scr.RND_INT(6, 2);
+  d.T_a(1) = d.screen.RND_INT(6, 2);
+  d.T_a(2) = d.screen.RND_INT(6, 2);
   d.T_a(3) = d.T_a(1) * d.T_a(2);
 
   DrawTwoOfFour(d, kFactors, 11, 12);
   d.T_a(13) = d.T_a(11) * d.T_a(12);
 
-  d.T_a(21) = d.scr.RND_INT(6, 2);
-  d.T_a(22) = -d.scr.RND_INT(6, 2);
+  d.T_a(21) = d.screen.RND_INT(6, 2);
+  d.T_a(22) = -d.screen.RND_INT(6, 2);
   d.T_a(23) = d.T_a(21) * d.T_a(22);
 
   DrawTwoOfFour(d, kFactors, 31, 32);

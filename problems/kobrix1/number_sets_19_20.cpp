@@ -18,7 +18,7 @@ std::string FractionText(drill::Drill& d, float numerator, float denominator) {
 void DrawFractionSet(drill::Drill& d, int first, float sign) {
   static const float kPrimes[4] = {2, 3, 5, 7};
   DrawTwoOfFour(d, kPrimes, first, first + 1);
-  d.T_a(first + 2) = d.scr.RND_INT(3, 2);
+  d.T_a(first + 2) = d.screen.RND_INT(3, 2);
   d.T_a(first + 3) = d.T_a(first + 1) * d.T_a(first + 2);
   d.T_a(first + 4) = sign * d.T_a(first) * d.T_a(first + 2);
 }

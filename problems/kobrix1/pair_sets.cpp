@@ -3,11 +3,11 @@
 namespace kobrix1 {
 
 void DrawPairSet(drill::Drill& d, int c, const PairSetShape& shape) {
-  d.T_a(c + 1) = d.scr.RND_INT(9, 2);
+  d.T_a(c + 1) = d.screen.RND_INT(9, 2);
   d.T_a(c + 2) = 0;
-  if (shape.left_constant_sign != 0) d.T_a(c + 2) = shape.left_constant_sign * d.scr.RND_INT(9, 2);
-  d.T_a(c + 3) = d.scr.RND_INT(9, 2);
-  d.T_a(c + 4) = d.scr.RND_INT(9, 2);
+  if (shape.left_constant_sign != 0) d.T_a(c + 2) = shape.left_constant_sign * d.screen.RND_INT(9, 2);
+  d.T_a(c + 3) = d.screen.RND_INT(9, 2);
+  d.T_a(c + 4) = d.screen.RND_INT(9, 2);
   if (d.T_a(c + 3) == d.T_a(c + 1)) d.T_a(c + 3) = d.T_a(c + 3) + 1;
   d.T_a(c + 3) = -d.T_a(c + 3);
   d.T_a(c + 4) = shape.right_constant_sign * d.T_a(c + 4);

@@ -27,11 +27,11 @@ constexpr LikeTermsProblem kProblem06{6, 20, "x"};
 // Set 1: k + l (both 2 to 10). Set 2: -k + l, l raised by 1 where the sum would be 0, so the
 // result is never 0 (it may be 1 or -1, shown as a bare letter or "-" and the letter).
 void MakeLikeTermsNumbers(Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(9, 2);
-  d.T_a(2) = d.scr.RND_INT(9, 2);
+  d.T_a(1) = d.screen.RND_INT(9, 2);
+  d.T_a(2) = d.screen.RND_INT(9, 2);
   d.T_a(3) = d.T_a(1) + d.T_a(2);
-  d.T_a(21) = -d.scr.RND_INT(9, 2);
-  d.T_a(22) = d.scr.RND_INT(9, 2);
+  d.T_a(21) = -d.screen.RND_INT(9, 2);
+  d.T_a(22) = d.screen.RND_INT(9, 2);
   if (d.T_a(21) + d.T_a(22) == 0) d.T_a(22) = d.T_a(22) + 1;
   d.T_a(23) = d.T_a(21) + d.T_a(22);
   drill::NumbersToStrings(d);

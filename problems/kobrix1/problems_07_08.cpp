@@ -27,7 +27,7 @@ constexpr CollectProblem kProblem08{8, 20, "x"};
 // T(c+1) = k, T(c+2) = m, T(c+3) = -l, T(c+4) = ±n, T(c+5) = k - l, T(c+6) = m ± n. k is
 // raised by 1 when drawn equal to l, so k - l is never 0; nothing keeps m - n from 0.
 void DrawCollectSet(Drill& d, int c, SecondConstant n_sign) {
-  for (int i = 1; i <= 4; ++i) d.T_a(c + i) = d.scr.RND_INT(9, 2);
+  for (int i = 1; i <= 4; ++i) d.T_a(c + i) = d.screen.RND_INT(9, 2);
   if (d.T_a(c + 1) == d.T_a(c + 3)) d.T_a(c + 1) = d.T_a(c + 1) + 1;
   d.T_a(c + 3) = -d.T_a(c + 3);
   if (n_sign == SecondConstant::Subtracted) d.T_a(c + 4) = -d.T_a(c + 4);

@@ -9,12 +9,12 @@
 namespace kobrix2 {
 
 void DrawBracketDifference(drill::Drill& d) {
-  d.T_a(2) = d.scr.RND_INT(9, 2);
-  d.T_a(3) = d.scr.RND_INT(9, 1);
-  d.T_a(5) = d.scr.RND_INT(9, 2);
-  d.T_a(6) = d.scr.RND_INT(9, 1);
-  d.T_a(1) = d.scr.RND_INT(3, 2);
-  d.T_a(4) = d.scr.RND_INT(3, 3);
+  d.T_a(2) = d.screen.RND_INT(9, 2);
+  d.T_a(3) = d.screen.RND_INT(9, 1);
+  d.T_a(5) = d.screen.RND_INT(9, 2);
+  d.T_a(6) = d.screen.RND_INT(9, 1);
+  d.T_a(1) = d.screen.RND_INT(3, 2);
+  d.T_a(4) = d.screen.RND_INT(3, 3);
   for (int i : {3, 4, 5}) d.T_a(i) = -d.T_a(i);
 }
 

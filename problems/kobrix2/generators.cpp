@@ -37,12 +37,12 @@ std::string FractionOf(Drill& d, float ds, float db) {
 }  // namespace
 
 void GenerateNumbers12(Drill& d) {
-  for (int i = 1; i <= 3; ++i) d.T_a(i) = d.scr.RND_INT(8, 2);
+  for (int i = 1; i <= 3; ++i) d.T_a(i) = d.screen.RND_INT(8, 2);
   d.T_a(4) = d.T_a(1) * d.T_a(2);
   d.T_a(5) = d.T_a(1) * d.T_a(3);
-  d.T_a(21) = -d.scr.RND_INT(8, 2);
-  d.T_a(22) = d.scr.RND_INT(9, 2);
-  d.T_a(23) = -d.scr.RND_INT(8, 2);
+  d.T_a(21) = -d.screen.RND_INT(8, 2);
+  d.T_a(22) = d.screen.RND_INT(9, 2);
+  d.T_a(23) = -d.screen.RND_INT(8, 2);
   d.T_a(24) = d.T_a(21) * d.T_a(22);
   d.T_a(25) = d.T_a(21) * d.T_a(23);
   drill::NumbersToStrings(d);

@@ -10,9 +10,9 @@ namespace kobrix2 {
 // All six drawn from 1 to 9, then m redrawn from 2 to 4 and n from 3 to 5.
 Next Problem08(Drill& d) {
   OpenKobrix2Problem(d, 8);
-  for (int i = 1; i <= 6; ++i) d.T_a(i) = d.scr.RND_INT(9, 1);
-  d.T_a(1) = d.scr.RND_INT(3, 2);
-  d.T_a(4) = d.scr.RND_INT(3, 3);
+  for (int i = 1; i <= 6; ++i) d.T_a(i) = d.screen.RND_INT(9, 1);
+  d.T_a(1) = d.screen.RND_INT(3, 2);
+  d.T_a(4) = d.screen.RND_INT(3, 3);
   MultiplyOutBrackets(d, 7);
   const std::string& a = d.F_sa(1);
   DrawExercise(d, 32,

@@ -13,7 +13,7 @@ using drill::Drill;
 void OpenKobrix2Problem(Drill& d, float k) { drill::OpenProblem(d, k, 448, 99); }
 
 void ChooseLetters(Drill& d) {
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   d.F_sa(1) = d.P == 1 ? "a" : "x";
   d.F_sa(21) = d.P == 1 ? "x" : "a";
 }

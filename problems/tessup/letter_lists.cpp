@@ -8,7 +8,7 @@
 namespace tessup {
 
 float DrawPosition(drill::Drill& d, float n) {
-  d.P = d.scr.RND_INT(n, 1);
+  d.P = d.screen.RND_INT(n, 1);
   return d.P;
 }
 

@@ -20,11 +20,11 @@ float PencilsFor(float notebooks) {
 }
 
 void DrawNumbers(Drill& d) {
-  d.T_a(2) = d.scr.RND_INT(5, 5);
+  d.T_a(2) = d.screen.RND_INT(5, 5);
   d.T_a(1) = PencilsFor(d.T_a(2));
-  d.T_a(22) = d.scr.RND_INT(5, 6);
+  d.T_a(22) = d.screen.RND_INT(5, 6);
   d.T_a(21) = PencilsFor(d.T_a(22));
-  d.T_a(23) = 1000 * d.scr.RND_INT(2, 1);
+  d.T_a(23) = 1000 * d.screen.RND_INT(2, 1);
   drill::NumbersToStrings(d);
 }
 
@@ -39,10 +39,10 @@ void DrawRelations(Drill& d) {
     d.X_sa(i) = kSigns[i - 1];
     d.RAB_sa(i) = *kEndings[i - 1];
   }
-  d.P = d.scr.RND_INT(4, 2);
+  d.P = d.screen.RND_INT(4, 2);
   d.T_sa(31) = d.X_sa(d.P);
   d.T_sa(32) = d.RAB_sa(d.P);
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   if (d.P == 1) {
     d.T_sa(11) = d.X_sa(1);
     d.T_sa(12) = d.RAB_sa(1);
@@ -70,7 +70,7 @@ Next Problem15(Drill& d) {
   OpenProblem(d, 15, 480, 162);
   drill::ClearFigurePoints(d);
   DrawNumbers(d);
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   d.F_sa(1) = d.P == 1 ? "a" : "x";
   d.F_sa(2) = d.P == 1 ? "b" : "y";
   DrawRelations(d);

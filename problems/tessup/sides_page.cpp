@@ -10,25 +10,25 @@ namespace {
 // PP = INT(RND * 2); a coin of 0 turns the number just drawn negative.
 void SignCoin(drill::Drill& d, float& number) {
   float& pp = M(d).PP;
-  pp = d.scr.RND_INT(2, 0);
+  pp = d.screen.RND_INT(2, 0);
   if (pp == 0) number = -number;
 }
 
 // A two-digit number, units digit drawn first, then the tens digit into P.
 float TwoDigits(drill::Drill& d, float units_count, float units_low, float tens_count,
                 float tens_low) {
-  const float units = d.scr.RND_INT(units_count, units_low);
-  d.P = d.scr.RND_INT(tens_count, tens_low);
+  const float units = d.screen.RND_INT(units_count, units_low);
+  d.P = d.screen.RND_INT(tens_count, tens_low);
   return 10 * d.P + units;
 }
 
 void DrawNumbers(drill::Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(7, 2);
+  d.T_a(1) = d.screen.RND_INT(7, 2);
   SignCoin(d, d.T_a(1));
-  d.T_a(2) = d.scr.RND_INT(6, 3);
+  d.T_a(2) = d.screen.RND_INT(6, 3);
   SignCoin(d, d.T_a(2));
   d.T_a(21) = TwoDigits(d, 7, 2, 5, 1);
-  d.T_a(22) = d.scr.RND_INT(6, 3);
+  d.T_a(22) = d.screen.RND_INT(6, 3);
   SignCoin(d, d.T_a(22));
   d.T_a(23) = TwoDigits(d, 6, 3, 5, 3);
   SignCoin(d, d.T_a(23));

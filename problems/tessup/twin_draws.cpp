@@ -9,7 +9,7 @@ namespace {
 // other pair, in F$(1), F$(2) and F$(21), F$(22).
 void StringsAndLetterPairs(drill::Drill& d) {
   drill::NumbersToStrings(d);
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   if (d.P == 1) {
     d.F_sa(1) = "a";
     d.F_sa(21) = "x";
@@ -25,30 +25,30 @@ void StringsAndLetterPairs(drill::Drill& d) {
 
 // T(21) 8..12, then T(22) 30..70 in tens: the last two draws of problems 11 to 14.
 void DrawBoundAndTens(drill::Drill& d) {
-  d.T_a(21) = d.scr.RND_INT(5, 8);
-  d.T_a(22) = d.scr.RND_INT(5, 3) * 10;
+  d.T_a(21) = d.screen.RND_INT(5, 8);
+  d.T_a(22) = d.screen.RND_INT(5, 3) * 10;
 }
 
 }  // namespace
 
 void DrawHeightsAndChange(drill::Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(7, 2);
-  d.T_a(21) = d.scr.RND_INT(5, 3) * 100;
-  d.T_a(22) = d.scr.RND_INT(5, 3) * 10;
+  d.T_a(1) = d.screen.RND_INT(7, 2);
+  d.T_a(21) = d.screen.RND_INT(5, 3) * 100;
+  d.T_a(22) = d.screen.RND_INT(5, 3) * 10;
   StringsAndLetterPairs(d);
 }
 
 void DrawPenCaseAndProduct(drill::Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(5, 3);
-  d.T_a(2) = d.scr.RND_INT(5, 3) * 10;
+  d.T_a(1) = d.screen.RND_INT(5, 3);
+  d.T_a(2) = d.screen.RND_INT(5, 3) * 10;
   DrawBoundAndTens(d);
   StringsAndLetterPairs(d);
 }
 
 void DrawBoxAndProduct(drill::Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(3, 1);
-  d.T_a(2) = d.scr.RND_INT(3, 2);
-  d.T_a(3) = d.scr.RND_INT(9, 20);
+  d.T_a(1) = d.screen.RND_INT(3, 1);
+  d.T_a(2) = d.screen.RND_INT(3, 2);
+  d.T_a(3) = d.screen.RND_INT(9, 20);
   DrawBoundAndTens(d);
   StringsAndLetterPairs(d);
 }

@@ -22,12 +22,12 @@ constexpr std::array<SquaredProduct, 4> kSquaredProducts = {
 }  // namespace
 
 void NotationDraw(drill::Drill& d) {
-  d.T_a(1) = d.scr.RND_INT(12, 2);
-  M(d).PP1 = d.scr.RND_INT(4, 1);
-  d.T_a(11) = d.scr.RND_INT(12, 2);
-  d.T_a(21) = d.scr.RND_INT(12, 2);
-  d.T_a(31) = d.scr.RND_INT(12, 2);
-  d.T_a(32) = d.scr.RND_INT(12, 2);
+  d.T_a(1) = d.screen.RND_INT(12, 2);
+  M(d).PP1 = d.screen.RND_INT(4, 1);
+  d.T_a(11) = d.screen.RND_INT(12, 2);
+  d.T_a(21) = d.screen.RND_INT(12, 2);
+  d.T_a(31) = d.screen.RND_INT(12, 2);
+  d.T_a(32) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);
 
   d.F_sa(1) = "a";
@@ -39,12 +39,12 @@ void NotationDraw(drill::Drill& d) {
 
   // The bracket of problem 13 always begins with "a"; its second letter is b, x, y or c.
   SetLetterTable(d);
-  d.P = d.scr.RND_INT(4, 2);
+  d.P = d.screen.RND_INT(4, 2);
   d.T_sa(13) = d.X_sa(d.P);
   d.T_sa(12) = d.X_sa(1);
 
   SetLetterTable(d);
-  d.P = d.scr.RND_INT(4, 1);
+  d.P = d.screen.RND_INT(4, 1);
   d.T_sa(22) = d.X_sa(d.P);
 
   DrawTwoLetters(d, d.B, d.P, d.T_sa(33), d.T_sa(34));

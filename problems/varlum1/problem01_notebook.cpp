@@ -24,18 +24,18 @@ void DrawLines(Drill& d, const Line (&lines)[N]) {
 // The prices, tickets and coins in the order they are drawn, their texts, and the two
 // consecutive letters of the triangle.
 void DrawNotebookValues(Drill& d) {
-  d.T_a(1) = 10 * d.scr.RND_INT(9, 1);      // one mandarin
-  d.T_a(2) = 100 * d.scr.RND_INT(3, 1);     // the box
-  d.T_a(11) = 10 * d.scr.RND_INT(20, 90);   // adult ticket
-  d.T_a(12) = 100 * d.scr.RND_INT(4, 5);    // child ticket
+  d.T_a(1) = 10 * d.screen.RND_INT(9, 1);      // one mandarin
+  d.T_a(2) = 100 * d.screen.RND_INT(3, 1);     // the box
+  d.T_a(11) = 10 * d.screen.RND_INT(20, 90);   // adult ticket
+  d.T_a(12) = 100 * d.screen.RND_INT(4, 5);    // child ticket
   const float kCoins[] = {5, 10, 50, 100, 500};
   for (int i = 1; i <= 5; ++i) d.X_a(i) = kCoins[i - 1];
-  d.P = d.scr.RND_INT(2, 4);
+  d.P = d.screen.RND_INT(2, 4);
   d.T_a(21) = d.X_a(d.P);
-  d.P = d.scr.RND_INT(3, 1);
+  d.P = d.screen.RND_INT(3, 1);
   d.T_a(22) = d.X_a(d.P);
   drill::NumbersToStrings(d);
-  d.P = d.scr.RND_INT(6, 1);
+  d.P = d.screen.RND_INT(6, 1);
   d.T_sa(31) = scr::CHR_s(96 + d.P);
   d.T_sa(32) = scr::CHR_s(97 + d.P);
 }

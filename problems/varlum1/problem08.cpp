@@ -9,10 +9,10 @@ namespace varlum1 {
 
 Next Problem08(Drill& d) {
   OpenProblem(d, 8, 448, 99);
-  d.T_a(21) = d.scr.RND_INT(12, 2);  // n, 2 to 13
+  d.T_a(21) = d.screen.RND_INT(12, 2);  // n, 2 to 13
   drill::NumbersToStrings(d);
   SetLetterTable(d);
-  d.P = d.scr.RND_INT(4, 2);  // b, x, y or c: never a, which always stands first
+  d.P = d.screen.RND_INT(4, 2);  // b, x, y or c: never a, which always stands first
   d.T_sa(23) = d.X_sa(d.P);
   d.T_sa(22) = d.X_sa(1);
   SetProblemGrid(d, kRowStep);

@@ -11,10 +11,10 @@ namespace varlum1 {
 
 drill::Next Problem09(drill::Drill& d) {
   OpenProblem(d, 9, 448, 99);
-  d.T_a(1) = d.scr.RND_INT(12, 2);
+  d.T_a(1) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);
   SetLetterTable(d);
-  d.P = d.scr.RND_INT(4, 1);
+  d.P = d.screen.RND_INT(4, 1);
   d.T_sa(2) = d.X_sa(d.P);
   SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());

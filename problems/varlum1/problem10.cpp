@@ -17,7 +17,7 @@ std::string Difference(drill::Drill& d) { return d.T_sa(13) + "-" + d.T_sa(14); 
 
 drill::Next Problem10(drill::Drill& d) {
   OpenProblem(d, 10, 448, 99);
-  d.T_a(11) = d.scr.RND_INT(12, 2);
+  d.T_a(11) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);
   // The two picks are not kept: P holds each in turn.
   DrawTwoLetters(d, d.P, d.P, d.T_sa(13), d.T_sa(14));

@@ -11,8 +11,8 @@ namespace varlum1 {
 
 drill::Next Problem11(drill::Drill& d) {
   OpenProblem(d, 11, 448, 99);
-  d.T_a(21) = d.scr.RND_INT(12, 2);
-  d.T_a(22) = d.scr.RND_INT(12, 2);
+  d.T_a(21) = d.screen.RND_INT(12, 2);
+  d.T_a(22) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);
   DrawTwoLetters(d, d.B, d.P, d.T_sa(23), d.T_sa(24));
   SetProblemGrid(d, kRowStep);

@@ -11,7 +11,7 @@ namespace varlum1 {
 
 Next Problem02(Drill& d) {
   OpenProblem(d, 2, 448, 99);
-  d.T_a(1) = d.scr.RND_INT(11, 2);  // n, 2 to 12
+  d.T_a(1) = d.screen.RND_INT(11, 2);  // n, 2 to 12
   drill::NumbersToStrings(d);
   SetProblemGrid(d, kRowStep);
   DrawInstruction(d, NotationInstruction());

@@ -15,7 +15,7 @@ Next Problem05(Drill& d) {
   OpenProblem(d, 5, 448, 99);
   drill::NumbersToStrings(d);
   SetLetterTable(d);
-  d.P = d.scr.RND_INT(4, 1);
+  d.P = d.screen.RND_INT(4, 1);
   d.T_sa(31) = d.X_sa(d.P);
   const std::string& letter = d.T_sa(31);
   SetProblemGrid(d, kRowStep);

@@ -46,8 +46,8 @@ Next StartProduct(Drill& d, const Product& p) {
   const int b = p.base;
   float& choice = M(d).*p.choice;
   OpenProblem(d, p.number, 448, 99);
-  d.T_a(b + 1) = d.scr.RND_INT(12, 2);  // n, 2 to 13
-  choice = d.scr.RND_INT(4, 1);
+  d.T_a(b + 1) = d.screen.RND_INT(12, 2);  // n, 2 to 13
+  choice = d.screen.RND_INT(4, 1);
   drill::NumbersToStrings(d);
   SetProductLetters(d, b, choice);
   SetProblemGrid(d, kRowStep);

@@ -39,9 +39,9 @@ void DrawQuestion07(Drill& d) {
 
 Next Problem07(Drill& d) {
   OpenProblem(d, 7, 800, 180);
-  d.T_a(3) = d.scr.RND_INT(8, 3);    // n mandarins
-  d.T_a(4) = d.scr.RND_INT(6, 2);    // m apples
-  d.T_a(23) = d.scr.RND_INT(9, 60);  // p, metres a minute walked
+  d.T_a(3) = d.screen.RND_INT(8, 3);    // n mandarins
+  d.T_a(4) = d.screen.RND_INT(6, 2);    // m apples
+  d.T_a(23) = d.screen.RND_INT(9, 60);  // p, metres a minute walked
   d.T_a(24) = 3 * d.T_a(23);         // q, metres a minute run
   drill::NumbersToStrings(d);
   PickTwoLetters(d, "abcxyz", 3, d.P, d.P, d.T_sa(1), d.T_sa(2));    // the two prices

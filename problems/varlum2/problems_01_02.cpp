@@ -11,10 +11,10 @@ namespace {
 
 // n (10..90) and m (100..300) for problem 1, p (900..1090) and q (500..800) for problem 2.
 void DrawPrices(Drill& d) {
-  d.T_a(1) = 10 * d.scr.RND_INT(9, 1);
-  d.T_a(2) = 100 * d.scr.RND_INT(3, 1);
-  d.T_a(21) = 10 * d.scr.RND_INT(20, 90);
-  d.T_a(22) = 100 * d.scr.RND_INT(4, 5);
+  d.T_a(1) = 10 * d.screen.RND_INT(9, 1);
+  d.T_a(2) = 100 * d.screen.RND_INT(3, 1);
+  d.T_a(21) = 10 * d.screen.RND_INT(20, 90);
+  d.T_a(22) = 100 * d.screen.RND_INT(4, 5);
 }
 
 void OpenPriceProblem(Drill& d, float k) {

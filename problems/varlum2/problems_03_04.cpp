@@ -12,7 +12,7 @@ namespace {
 // n, 2 to 5, into T(index); the grid's rows stand 36 px apart.
 void OpenSpeedProblem(Drill& d, float k, float wy2, int index) {
   OpenProblem(d, k, 800, wy2);
-  d.T_a(index) = d.scr.RND_INT(4, 2);
+  d.T_a(index) = d.screen.RND_INT(4, 2);
   drill::NumbersToStrings(d);
   SetProblemGrid(d, 36);
 }

@@ -25,7 +25,7 @@ float DrawNotLast(Drill& d, DrawOnce draw_once) {
 // p, 31 to 51 and never a multiple of ten: a drawn 40 becomes 41 (so 41 comes twice as
 // often) and a drawn 50 becomes 51.
 float DrawPercent(Drill& d) {
-  float p = d.scr.RND_INT(20, 31);
+  float p = d.screen.RND_INT(20, 31);
   if (p == 40) p = 41;
   if (p == 50) p = 51;
   return p;
@@ -60,7 +60,7 @@ Next Problem05(Drill& d) {
 
 Next Problem06(Drill& d) {
   OpenProblem(d, 6, 800, 144);
-  d.T_a(21) = DrawNotLast(d, [&d] { return d.scr.RND_INT(5, 2); });
+  d.T_a(21) = DrawNotLast(d, [&d] { return d.screen.RND_INT(5, 2); });
   d.T_a(22) = 10 - d.T_a(21);
   const std::string coefficient = ReduceCoefficient(d, d.T_a(22), 10);
   drill::NumbersToStrings(d);

@@ -13,14 +13,14 @@ namespace {
 // Set 1: n 2..6, m 5..9, k 2..6, kn, m-kn. Set 2: L -6..-2, m, k, -kL, m-kL.
 void DrawMinusProductSets(Drill& d) {
   auto& T = d.T_a;
-  T(1) = d.scr.RND_INT(5, 2);
-  T(2) = d.scr.RND_INT(5, 5);
-  T(3) = d.scr.RND_INT(5, 2);
+  T(1) = d.screen.RND_INT(5, 2);
+  T(2) = d.screen.RND_INT(5, 5);
+  T(3) = d.screen.RND_INT(5, 2);
   T(4) = T(3) * T(1);
   T(5) = T(2) - T(4);
-  T(21) = -d.scr.RND_INT(5, 2);
-  T(22) = d.scr.RND_INT(5, 5);
-  T(23) = d.scr.RND_INT(5, 2);
+  T(21) = -d.screen.RND_INT(5, 2);
+  T(22) = d.screen.RND_INT(5, 5);
+  T(23) = d.screen.RND_INT(5, 2);
   T(24) = (-T(23)) * T(21);
   T(25) = T(22) + T(24);
 }

@@ -12,10 +12,10 @@ namespace {
 // a division.
 void DrawNegativeLetterSets(Drill& d) {
   auto& T = d.T_a;
-  T(1) = -d.scr.RND_INT(5, 2);
+  T(1) = -d.screen.RND_INT(5, 2);
   T(5) = -T(1);
-  T(21) = -d.scr.RND_INT(5, 2);
-  T(22) = d.scr.RND_INT(3, 2);
+  T(21) = -d.screen.RND_INT(5, 2);
+  T(22) = d.screen.RND_INT(3, 2);
   T(23) = -T(22) * T(21);
   T(25) = -T(22);
 }

@@ -11,9 +11,9 @@ namespace {
 // Set 1: L -6..-2 and L^2. Set 2: L -6..-2, drawn apart from set 1's, and -(L^2).
 void DrawSquareSets(Drill& d) {
   auto& T = d.T_a;
-  T(1) = -d.scr.RND_INT(5, 2);
+  T(1) = -d.screen.RND_INT(5, 2);
   T(5) = T(1) * T(1);
-  T(21) = -d.scr.RND_INT(5, 2);
+  T(21) = -d.screen.RND_INT(5, 2);
   T(25) = -(T(21) * T(21));
 }
 

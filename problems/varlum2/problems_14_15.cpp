@@ -22,15 +22,15 @@ std::string FractionText(Drill& d, float num, float den) {
 // that p/q is in lowest terms; L = -p/q in RAB$(1), -L^2 = -p^2/q^2 in RAB$(2).
 void DrawSquareFractionSets(Drill& d) {
   auto& T = d.T_a;
-  T(1) = -d.scr.RND_INT(5, 2);
+  T(1) = -d.screen.RND_INT(5, 2);
   T(2) = -T(1);
   T(5) = T(1) * T(1);
   const float kCandidates[] = {2, 3, 5, 7, 1};
   for (int i = 1; i <= 5; ++i) d.X_a(i) = kCandidates[i - 1];
-  d.P = d.scr.RND_INT(4, 1);  // q among the four primes: never 1
+  d.P = d.screen.RND_INT(4, 1);  // q among the four primes: never 1
   T(22) = d.X_a(d.P);
   for (float i = d.P; i <= 4; ++i) d.X_a(i) = d.X_a(i + 1);
-  d.P = d.scr.RND_INT(4, 1);  // p among the other three primes and 1
+  d.P = d.screen.RND_INT(4, 1);  // p among the other three primes and 1
   T(21) = -d.X_a(d.P);
   T(23) = T(21) * T(21);
   T(24) = T(22) * T(22);

@@ -13,17 +13,17 @@ namespace {
 // m 5..7, kA, mB, kA-mB.
 void DrawTwoLetterSets(Drill& d) {
   auto& T = d.T_a;
-  T(1) = d.scr.RND_INT(5, 2);
-  T(2) = d.scr.RND_INT(5, 1);
-  T(3) = d.scr.RND_INT(3, 2);
-  T(4) = d.scr.RND_INT(3, 5);
+  T(1) = d.screen.RND_INT(5, 2);
+  T(2) = d.screen.RND_INT(5, 1);
+  T(3) = d.screen.RND_INT(3, 2);
+  T(4) = d.screen.RND_INT(3, 5);
   T(5) = T(3) * T(1);
   T(6) = T(4) * T(2);
   T(7) = T(5) + T(6);
-  T(21) = -d.scr.RND_INT(5, 2);
-  T(22) = d.scr.RND_INT(5, 1);
-  T(23) = d.scr.RND_INT(5, 2);
-  T(24) = d.scr.RND_INT(3, 5);
+  T(21) = -d.screen.RND_INT(5, 2);
+  T(22) = d.screen.RND_INT(5, 1);
+  T(23) = d.screen.RND_INT(5, 2);
+  T(24) = d.screen.RND_INT(3, 5);
   T(25) = T(23) * T(21);
   T(26) = T(24) * T(22);
   T(27) = T(25) - T(26);
@@ -31,7 +31,7 @@ void DrawTwoLetterSets(Drill& d) {
 
 // a, b for one set and x, y for the other, either way round.
 void ChooseLetterPairs(Drill& d) {
-  d.P = d.scr.RND_INT(2, 1);
+  d.P = d.screen.RND_INT(2, 1);
   const char* first = d.P == 1 ? "ab" : "xy";
   const char* second = d.P == 1 ? "xy" : "ab";
   d.F_sa(1) = std::string(1, first[0]);

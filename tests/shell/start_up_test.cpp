@@ -17,7 +17,7 @@ using shelltest::ShellHarness;
 // Reads the next key the program would get, polling as a key wait does.
 std::string NextKey(drill::Drill& d) {
   for (int polls = 0; polls < 100; ++polls) {
-    std::string k = d.scr.INKEY_s();
+    std::string k = d.screen.INKEY_s();
     if (!k.empty()) return k;
   }
   return "";

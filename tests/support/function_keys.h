@@ -1,7 +1,7 @@
 #pragma once
 // The strings start-up gives F1 to F12, for tests that type through the answer engine
 // without running start-up: F1 the fraction key "\", F3 the root "!", F12 the tall root "#".
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace drilltest {
 

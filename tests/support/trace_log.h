@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 namespace drilltest {
 

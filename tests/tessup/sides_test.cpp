@@ -57,7 +57,7 @@ TEST(TessupSidesPage, DrawsTakenInTheirOrder) {
   draws.push_back(0.125f);
   f.screen.ScriptRandom(draws);
   tessup::BuildSidesPage(f.d);
-  EXPECT_EQ(f.d.scr.RND(), 0.125f) << "sixteen draws, no more";
+  EXPECT_EQ(f.d.screen.RND(), 0.125f) << "sixteen draws, no more";
   EXPECT_EQ(f.d.T_a(1), -5);
   EXPECT_EQ(f.d.T_a(23), 33);
   EXPECT_EQ(tessup::RelationA(f.d), "y[-5a+3");

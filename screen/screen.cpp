@@ -1,4 +1,4 @@
-#include "screen/Screen.h"
+#include "screen/screen.h"
 
 #include <cmath>
 
