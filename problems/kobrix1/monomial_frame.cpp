@@ -1,6 +1,6 @@
 #include "problems/kobrix1/monomial_frame.h"
 
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 #include "problems/kobrix1/members.h"
 #include "screen/cp932.h"
 

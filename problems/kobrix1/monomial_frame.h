@@ -9,6 +9,8 @@
 
 namespace kobrix1 {
 
+using drill::Next;
+
 // What a problem shows and accepts, built from the number set it shows. The worked lines are
 // drawn behind an "=".
 struct MonomialTexts {
@@ -33,7 +35,7 @@ struct MonomialProblem {
 // The start: badge and frame, the group's number sets, grid, instruction and question, the
 // expected answer with "mk" and "-k,k" (k = T$(1), set 1's first number whichever set is
 // shown) beside it, then the attempt loop. The guidance line stays empty.
-drill::Next StartMonomialProblem(drill::Drill& d, const MonomialProblem& p);
+Next StartMonomialProblem(drill::Drill& d, const MonomialProblem& p);
 
 // Hook 2: "=" and the step from (X(31) + 16, Y(32)) in colour 15, the remark behind it in
 // colour 11.

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 #include "problems/kobrix1/linear_panel.h"
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/term_strings.h"
 #include "screen/cp932.h"
 

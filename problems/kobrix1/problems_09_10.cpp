@@ -4,11 +4,11 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/linear_panel.h"
 #include "problems/kobrix1/pair_sets.h"
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/term_boxes.h"
 #include "problems/kobrix1/term_strings.h"
 #include "screen/cp932.h"

@@ -3,7 +3,7 @@
 // brackets put and removed in its step and the like terms together in its answer; 12 to 14
 // show the brackets in the step and the rest in the answer.
 #include "problems/kobrix1/linear_panel.h"
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/two_expressions.h"
 
 namespace kobrix1 {

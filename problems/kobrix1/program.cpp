@@ -2,8 +2,7 @@
 
 #include "framework/shell/empty_slot.h"
 #include "problems/kobrix1/members.h"
-#include "problems/kobrix1/problems_15_to_20.h"
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 
 namespace kobrix1 {
 namespace {

@@ -1,7 +1,7 @@
 #include "problems/kobrix1/term_boxes.h"
 
 #include "framework/display/display.h"
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 
 namespace kobrix1 {
 namespace {

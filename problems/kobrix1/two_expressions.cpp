@@ -1,7 +1,7 @@
 #include "problems/kobrix1/two_expressions.h"
 
 #include "framework/answer/answer.h"
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/term_boxes.h"
 #include "problems/kobrix1/term_strings.h"

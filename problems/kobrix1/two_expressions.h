@@ -13,6 +13,8 @@
 
 namespace kobrix1 {
 
+using drill::Next;
+
 struct TwoExpressionProblem {
   float number;
   int set;  // 0: set A, 20: set B
@@ -22,7 +24,7 @@ struct TwoExpressionProblem {
 
 // The start: frame, both sets for the operation, their term strings, letters, question,
 // answers; continues at the attempt loop.
-drill::Next StartTwoExpressions(drill::Drill& d, const TwoExpressionProblem& p);
+Next StartTwoExpressions(drill::Drill& d, const TwoExpressionProblem& p);
 
 // The remark "()をつけてたす。" / "()をつけてひく。" on the question's row, then on Y(32) the
 // two expressions in brackets as a line and as boxes: the left expression's two boxes, the

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 #include "problems/kobrix2/term_strings.h"
 
 namespace kobrix2 {

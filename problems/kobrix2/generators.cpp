@@ -5,7 +5,7 @@
 #include "framework/answer/answer.h"
 #include "framework/display/display.h"
 #include "problems/kobrix2/number_draws.h"
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 
 namespace kobrix2 {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "problems/kobrix2/generators.h"
 #include "problems/kobrix2/problems.h"
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 #include "screen/cp932.h"
 
 namespace kobrix2 {

@@ -5,7 +5,7 @@
 #include "framework/answer/answer.h"
 #include "problems/kobrix2/number_draws.h"
 #include "problems/kobrix2/problems.h"
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 #include "screen/cp932.h"
 
 namespace kobrix2 {

@@ -3,7 +3,7 @@
 
 #include "problems/kobrix2/bracket_products.h"
 #include "problems/kobrix2/problems.h"
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 
 namespace kobrix2 {
 

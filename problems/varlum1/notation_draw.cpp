@@ -50,7 +50,7 @@ void NotationDraw(drill::Drill& d) {
   DrawTwoLetters(d, d.B, d.P, d.T_sa(33), d.T_sa(34));
 }
 
-drill::Next StartNotationProblem(drill::Drill& d, const NotationProblem& p) {
+Next StartNotationProblem(drill::Drill& d, const NotationProblem& p) {
   OpenProblem(d, p.number, 448, 99);
   NotationDraw(d);
   SetProblemGrid(d, kRowStep);

@@ -9,6 +9,8 @@
 
 namespace varlum1 {
 
+using drill::Next;
+
 // Draws the sets of all four problems, each value in its range, in this order: T(1), PP1,
 // T(11), T(21), T(31), T(32); makes the number strings; then F$(1..5) by PP1, the bracket
 // letters T$(12) "a" and T$(13), the numerator T$(22), and the ordered letter pair T$(33),
@@ -28,7 +30,7 @@ struct NotationProblem {
 };
 
 // Start entry of problems 12 to 15; continues at the attempt loop.
-drill::Next StartNotationProblem(drill::Drill& d, const NotationProblem& p);
+Next StartNotationProblem(drill::Drill& d, const NotationProblem& p);
 
 // Answer hook of problems 12 to 15: "=" and the answer at (X(31) + 16, Y(33)) in colour 13.
 void DrawNotationAnswer(drill::Drill& d, const NotationProblem& p);

@@ -6,7 +6,7 @@
 
 namespace varlum1 {
 
-drill::Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p) {
+Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p) {
   OpenProblem(d, p.number, 448, 99);
   d.T_a(p.first) = d.screen.RND_INT(4, static_cast<float>(p.first));
   drill::NumbersToStrings(d);

@@ -8,6 +8,8 @@
 
 namespace varlum1 {
 
+using drill::Next;
+
 struct OneLetterProblem {
   float number;
   // T(first) is drawn from first to first + 3 and picks the letter among
@@ -19,6 +21,6 @@ struct OneLetterProblem {
 };
 
 // Start entry of problems 3 and 4; continues at the attempt loop.
-drill::Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p);
+Next StartOneLetterProblem(drill::Drill& d, const OneLetterProblem& p);
 
 }  // namespace varlum1

@@ -9,7 +9,7 @@
 
 namespace varlum1 {
 
-drill::Next Problem09(drill::Drill& d) {
+Next Problem09(Drill& d) {
   OpenProblem(d, 9, 448, 99);
   d.T_a(1) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);

@@ -15,7 +15,7 @@ std::string Difference(drill::Drill& d) { return d.T_sa(13) + "-" + d.T_sa(14); 
 
 }  // namespace
 
-drill::Next Problem10(drill::Drill& d) {
+Next Problem10(Drill& d) {
   OpenProblem(d, 10, 448, 99);
   d.T_a(11) = d.screen.RND_INT(12, 2);
   drill::NumbersToStrings(d);

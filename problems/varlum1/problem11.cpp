@@ -9,7 +9,7 @@
 
 namespace varlum1 {
 
-drill::Next Problem11(drill::Drill& d) {
+Next Problem11(Drill& d) {
   OpenProblem(d, 11, 448, 99);
   d.T_a(21) = d.screen.RND_INT(12, 2);
   d.T_a(22) = d.screen.RND_INT(12, 2);

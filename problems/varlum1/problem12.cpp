@@ -15,7 +15,7 @@ const NotationProblem kProblem{12, Question, Answer, true};
 
 }  // namespace
 
-drill::Next Problem12(drill::Drill& d) { return StartNotationProblem(d, kProblem); }
+Next Problem12(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem12Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 void Problem12Step(drill::Drill&) {}
 void Problem12Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }

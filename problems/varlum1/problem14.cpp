@@ -16,7 +16,7 @@ const NotationProblem kProblem{14, Question, Answer, false};
 
 }  // namespace
 
-drill::Next Problem14(drill::Drill& d) { return StartNotationProblem(d, kProblem); }
+Next Problem14(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem14Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 void Problem14Step(drill::Drill&) {}
 void Problem14Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }

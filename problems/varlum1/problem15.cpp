@@ -20,7 +20,7 @@ const NotationProblem kProblem{15, Question, Answer, false};
 
 }  // namespace
 
-drill::Next Problem15(drill::Drill& d) { return StartNotationProblem(d, kProblem); }
+Next Problem15(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem15Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 void Problem15Step(drill::Drill&) {}
 void Problem15Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }

@@ -1,7 +1,7 @@
 // kobrix1 problems 15 to 20, a monomial multiplied or divided by a number: the number sets,
 // what each start draws and stores, the worked lines and the rule panel, typed answers through
 // the real attempt loop, editor and judge, every clock seed, and the way out after problem 20.
-#include "problems/kobrix1/problems_15_to_20.h"
+#include "problems/kobrix1/problems.h"
 
 #include <gtest/gtest.h>
 

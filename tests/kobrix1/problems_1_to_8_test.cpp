@@ -8,7 +8,7 @@
 
 #include "framework/answer/answer.h"
 #include "problems/kobrix1/members.h"
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/program.h"
 #include "problems/kobrix1/term_strings.h"
 #include "screen/cp932.h"

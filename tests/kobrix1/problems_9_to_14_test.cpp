@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "problems/kobrix1/problems_1_to_14.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/program.h"
 #include "problems/kobrix1/term_boxes.h"
 #include "screen/cp932.h"

@@ -2,7 +2,7 @@
 // brackets (18). The worked step writes the division as a fraction to be reduced.
 #include "problems/kobrix1/monomial_frame.h"
 #include "problems/kobrix1/monomial_number_sets.h"
-#include "problems/kobrix1/problems_15_to_20.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/product_panel.h"
 #include "screen/cp932.h"
 
@@ -35,12 +35,12 @@ const MonomialProblem& Values(int k) {
 
 }  // namespace
 
-drill::Next Problem16(drill::Drill& d) { return StartMonomialProblem(d, Values(16)); }
+Next Problem16(Drill& d) { return StartMonomialProblem(d, Values(16)); }
 void Problem16Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
 void Problem16Step(drill::Drill& d) { DrawMonomialStep(d, Values(16)); }
 void Problem16Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(16)); }
 
-drill::Next Problem18(drill::Drill& d) { return StartMonomialProblem(d, Values(18)); }
+Next Problem18(Drill& d) { return StartMonomialProblem(d, Values(18)); }
 void Problem18Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
 void Problem18Step(drill::Drill& d) { DrawMonomialStep(d, Values(18)); }
 void Problem18Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(18)); }

@@ -1,7 +1,7 @@
 #pragma once
-// Entries of the kobrix1 problem slots 1 to 14: each problem's start (entered by the shell's
-// start dispatch; it returns where control continues, the attempt loop) and its hint, step
-// and answer hooks (called by the attempt loop; they return).
+// Entries of the kobrix1 problem slots: each problem's start (entered by the shell's start
+// dispatch; it returns where control continues, the attempt loop) and its hint, step and
+// answer hooks (called by the attempt loop; they return).
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
@@ -10,6 +10,8 @@ namespace kobrix1 {
 using drill::Drill;
 using drill::Next;
 
+// 1 to 14: the terms and coefficients of a linear expression, like terms collected, a
+// bracket removed, two expressions added or subtracted.
 Next Problem01(Drill& d);
 void Problem01Hint(Drill& d);
 void Problem01Step(Drill& d);
@@ -79,6 +81,43 @@ Next Problem14(Drill& d);
 void Problem14Hint(Drill& d);
 void Problem14Step(Drill& d);
 void Problem14Answer(Drill& d);
+
+// 15 to 20: a monomial multiplied or divided by a number.
+// Times a positive integer.
+Next Problem15(Drill& d);
+void Problem15Hint(Drill& d);
+void Problem15Step(Drill& d);
+void Problem15Answer(Drill& d);
+
+// Divided by a positive integer.
+Next Problem16(Drill& d);
+void Problem16Hint(Drill& d);
+void Problem16Step(Drill& d);
+void Problem16Answer(Drill& d);
+
+// Times a negative integer.
+Next Problem17(Drill& d);
+void Problem17Hint(Drill& d);
+void Problem17Step(Drill& d);
+void Problem17Answer(Drill& d);
+
+// Divided by a negative integer.
+Next Problem18(Drill& d);
+void Problem18Hint(Drill& d);
+void Problem18Step(Drill& d);
+void Problem18Answer(Drill& d);
+
+// Divided by a positive fraction.
+Next Problem19(Drill& d);
+void Problem19Hint(Drill& d);
+void Problem19Step(Drill& d);
+void Problem19Answer(Drill& d);
+
+// Divided by a negative fraction.
+Next Problem20(Drill& d);
+void Problem20Hint(Drill& d);
+void Problem20Step(Drill& d);
+void Problem20Answer(Drill& d);
 
 // The number draw of problems 5 and 6: both sets, their strings and patches.
 void MakeLikeTermsNumbers(Drill& d);

@@ -1,4 +1,4 @@
-#include "problems/kobrix2/skeleton.h"
+#include "problems/kobrix2/conventions.h"
 
 #include "framework/problem/extra_answers.h"
 #include "framework/problem/problem_start.h"
@@ -24,7 +24,7 @@ void DrawExercise(Drill& d, float dx, const std::string& exercise) {
   drill::DrawAt(d, d.X_a(31) + dx, d.Y_a(31), 15, exercise);
 }
 
-drill::Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept kept) {
+Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept kept) {
   const bool extras = kept == AnswerKept::PartWithTemplates;
   drill::SetAnswerSlots(d, "  ", "　　"_sj, "  ");
   if (kept == AnswerKept::Whole) {

@@ -2,7 +2,7 @@
 // (17). The worked step brings the two numbers together in front of the letter.
 #include "problems/kobrix1/monomial_frame.h"
 #include "problems/kobrix1/monomial_number_sets.h"
-#include "problems/kobrix1/problems_15_to_20.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/product_panel.h"
 #include "screen/cp932.h"
 
@@ -34,12 +34,12 @@ const MonomialProblem& Values(int k) {
 
 }  // namespace
 
-drill::Next Problem15(drill::Drill& d) { return StartMonomialProblem(d, Values(15)); }
+Next Problem15(Drill& d) { return StartMonomialProblem(d, Values(15)); }
 void Problem15Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
 void Problem15Step(drill::Drill& d) { DrawMonomialStep(d, Values(15)); }
 void Problem15Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(15)); }
 
-drill::Next Problem17(drill::Drill& d) { return StartMonomialProblem(d, Values(17)); }
+Next Problem17(Drill& d) { return StartMonomialProblem(d, Values(17)); }
 void Problem17Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
 void Problem17Step(drill::Drill& d) { DrawMonomialStep(d, Values(17)); }
 void Problem17Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(17)); }

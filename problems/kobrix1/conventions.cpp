@@ -1,4 +1,4 @@
-#include "problems/kobrix1/linear_block.h"
+#include "problems/kobrix1/conventions.h"
 
 #include "screen/cp932.h"
 

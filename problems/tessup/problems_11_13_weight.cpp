@@ -1,6 +1,6 @@
 // Problems 11 and 13, weights in a pen case or a box. Problem 11: n pencils of a g in a case
 // of c g weigh more than b g (na+c>b); problem 13: a box of w kg and c items of u kg weigh at
-// most L kg (w+uc[L, "[" typed by F5). Their twins, 12 and 14, are product_problems.cpp.
+// most L kg (w+uc[L, "[" typed by F5). Their twins, 12 and 14, are in problems_12_14_product.cpp.
 #include "problems/tessup/problems.h"
 #include "problems/tessup/twin_draws.h"
 #include "problems/tessup/word_problem.h"

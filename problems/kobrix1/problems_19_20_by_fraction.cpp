@@ -3,7 +3,7 @@
 // and then shows the product.
 #include "problems/kobrix1/monomial_frame.h"
 #include "problems/kobrix1/monomial_number_sets.h"
-#include "problems/kobrix1/problems_15_to_20.h"
+#include "problems/kobrix1/problems.h"
 #include "problems/kobrix1/product_panel.h"
 #include "screen/cp932.h"
 
@@ -46,12 +46,12 @@ const MonomialProblem& Values(int k) {
 
 }  // namespace
 
-drill::Next Problem19(drill::Drill& d) { return StartMonomialProblem(d, Values(19)); }
+Next Problem19(Drill& d) { return StartMonomialProblem(d, Values(19)); }
 void Problem19Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
 void Problem19Step(drill::Drill& d) { DrawMonomialStep(d, Values(19)); }
 void Problem19Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(19)); }
 
-drill::Next Problem20(drill::Drill& d) { return StartMonomialProblem(d, Values(20)); }
+Next Problem20(Drill& d) { return StartMonomialProblem(d, Values(20)); }
 void Problem20Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
 void Problem20Step(drill::Drill& d) { DrawMonomialStep(d, Values(20)); }
 void Problem20Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(20)); }

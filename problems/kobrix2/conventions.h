@@ -10,6 +10,8 @@
 
 namespace kobrix2 {
 
+using drill::Next;
+
 // IM = k, CCC1 = 7, work area cleared, badge and frame drawn, answer fields 1 to 5 emptied.
 void OpenKobrix2Problem(drill::Drill& d, float k);
 
@@ -17,7 +19,7 @@ void OpenKobrix2Problem(drill::Drill& d, float k);
 // P = 2 the other way round. Comes after NumbersToStrings, which sets every F$() to "0".
 void ChooseLetters(drill::Drill& d);
 
-// The layout grid (X(31) = 64, rows Y(31..35) = 288 ... 504), the instruction
+// The layout grid (X(31) = 64, rows Y(31..36) = 288 ... 558, 54 px apart), the instruction
 // "次の計算をしなさい。" and the exercise in colour 15 at (X(31) + dx, Y(31)).
 void DrawExercise(drill::Drill& d, float dx, const std::string& exercise);
 
@@ -31,7 +33,7 @@ enum class AnswerKept {
 // One answer field with blank labels, the accepted strings (set after every routine that
 // overwrites TKAI1$) and the third form, the guidance "2x+3 のように文字の項を先に入力" at
 // (432, 536), KAI = 0; the start returns what this returns: the attempt loop.
-drill::Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, AnswerKept kept);
+Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, AnswerKept kept);
 
 // A worked line in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
 // a remark follows in colour 11 at (XI1 + 64, YI1).
