@@ -20,8 +20,6 @@ Next EmptySlotStart(Drill& d) {
   return Goto(TitleMenu);
 }
 
-void EmptySlotHook(Drill&) {}
-
 template <size_t... k>
 constexpr std::array<EntryFn, kSlotCount + 1> EmptyStarts(std::index_sequence<k...>) {
   return {EmptySlotStart<static_cast<int>(k)>...};
@@ -33,7 +31,7 @@ SlotTable EmptySlotTable(int first) {
   static constexpr std::array<EntryFn, kSlotCount + 1> kStarts = EmptyStarts(std::make_index_sequence<kSlotCount + 1>{});
   SlotTable table;
   for (int k = first < 1 ? 1 : first; k <= kSlotCount; ++k)
-    table.slot[k] = Slot{kStarts[k], EmptySlotHook, EmptySlotHook, EmptySlotHook};
+    table.slot[k] = Slot{kStarts[k], nullptr, nullptr, nullptr};
   return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Empty slots: the start entry sets IM to the slot number and CCC1 to 7, ends view mode
 // (FMIRU = 0) and continues at the title menu (no path of the five programs enters one);
-// the hooks return at once.
+// the hooks are null, which the dispatcher skips.
 #include <cstddef>
 
 #include "framework/state/entry.h"

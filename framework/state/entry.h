@@ -25,6 +25,7 @@ inline Next EndProgram() { return Next{nullptr}; }
 // trampoline continues at the start of the attempt loop.
 struct AnswerOverflow {};
 
+// A hook that does nothing is null: the dispatcher skips it.
 struct Slot {
   EntryFn start = nullptr;
   HookFn hint = nullptr;

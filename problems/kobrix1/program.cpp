@@ -7,8 +7,8 @@
 namespace kobrix1 {
 namespace {
 
-// Slot k holds problem k: its start entry, hint, step and answer hook. The slots after the
-// last problem are the framework's empty stubs.
+// Slot k holds problem k: its start entry, hint, step and answer hook (null where the problem
+// has none). The slots after the last problem are the framework's empty stubs.
 const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem01, Problem01Hint, Problem01Step, Problem01Answer},
     {Problem02, Problem02Hint, Problem02Step, Problem02Answer},

@@ -8,8 +8,8 @@
 namespace kobrix2 {
 namespace {
 
-// Slot k holds problem k: its start entry, hint, step and answer hook. The slots after the
-// last problem are the framework's empty stubs.
+// Slot k holds problem k: its start entry, hint, step and answer hook (null where the problem
+// has none). The slots after the last problem are the framework's empty stubs.
 const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem01, DrawMethodPanel, Problem01Step, Problem01Answer},
     {Problem02, DrawMethodPanel, Problem02Step, Problem02Answer},

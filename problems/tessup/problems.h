@@ -12,42 +12,34 @@ using drill::Next;
 
 Next Problem01(Drill& d);
 void Problem01Hint(Drill& d);
-void Problem01Step(Drill& d);
 void Problem01Answer(Drill& d);
 
 Next Problem02(Drill& d);
 void Problem02Hint(Drill& d);
-void Problem02Step(Drill& d);
 void Problem02Answer(Drill& d);
 
 Next Problem03(Drill& d);
 void Problem03Hint(Drill& d);
-void Problem03Step(Drill& d);
 void Problem03Answer(Drill& d);
 
 Next Problem04(Drill& d);
 void Problem04Hint(Drill& d);
-void Problem04Step(Drill& d);
 void Problem04Answer(Drill& d);
 
 Next Problem05(Drill& d);
 void Problem05Hint(Drill& d);
-void Problem05Step(Drill& d);
 void Problem05Answer(Drill& d);
 
 Next Problem06(Drill& d);
 void Problem06Hint(Drill& d);
-void Problem06Step(Drill& d);
 void Problem06Answer(Drill& d);
 
 Next Problem07(Drill& d);
 void Problem07Hint(Drill& d);
-void Problem07Step(Drill& d);
 void Problem07Answer(Drill& d);
 
 Next Problem08(Drill& d);
 void Problem08Hint(Drill& d);
-void Problem08Step(Drill& d);
 void Problem08Answer(Drill& d);
 
 Next Problem09(Drill& d);

@@ -67,11 +67,6 @@ void Problem02Hint(Drill& d) { DrawRelationRules(d, 16, 108); }
 void Problem03Hint(Drill& d) { DrawRelationRules(d, 16, 108); }
 void Problem04Hint(Drill& d) { DrawRelationRules(d, 16, 108); }
 
-void Problem01Step(Drill&) {}
-void Problem02Step(Drill&) {}
-void Problem03Step(Drill&) {}
-void Problem04Step(Drill&) {}
-
 void Problem01Answer(Drill& d) { DrawBothForms(d, ProblemNo(1)); }
 void Problem02Answer(Drill& d) { DrawBothForms(d, ProblemNo(2)); }
 void Problem03Answer(Drill& d) { DrawBothForms(d, ProblemNo(3)); }

@@ -85,11 +85,6 @@ void Problem06Hint(Drill& d) { DrawSideNames(d); }
 void Problem07Hint(Drill& d) { DrawSideNames(d); }
 void Problem08Hint(Drill& d) { DrawSideNames(d); }
 
-void Problem05Step(Drill&) {}
-void Problem06Step(Drill&) {}
-void Problem07Step(Drill&) {}
-void Problem08Step(Drill&) {}
-
 void Problem05Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(5)); }
 void Problem06Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(6)); }
 void Problem07Answer(Drill& d) { DrawExpectedSide(d, ProblemNo(7)); }

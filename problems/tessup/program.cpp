@@ -7,17 +7,17 @@
 namespace tessup {
 namespace {
 
-// Slot k holds problem k: its start entry, hint, step and answer hook. The slots after the
-// last problem are the framework's empty stubs.
+// Slot k holds problem k: its start entry, hint, step and answer hook (null where the problem
+// has none). The slots after the last problem are the framework's empty stubs.
 const drill::SlotTable kSlots = drill::ProblemSlotTable({
-    {Problem01, Problem01Hint, Problem01Step, Problem01Answer},
-    {Problem02, Problem02Hint, Problem02Step, Problem02Answer},
-    {Problem03, Problem03Hint, Problem03Step, Problem03Answer},
-    {Problem04, Problem04Hint, Problem04Step, Problem04Answer},
-    {Problem05, Problem05Hint, Problem05Step, Problem05Answer},
-    {Problem06, Problem06Hint, Problem06Step, Problem06Answer},
-    {Problem07, Problem07Hint, Problem07Step, Problem07Answer},
-    {Problem08, Problem08Hint, Problem08Step, Problem08Answer},
+    {Problem01, Problem01Hint, nullptr, Problem01Answer},
+    {Problem02, Problem02Hint, nullptr, Problem02Answer},
+    {Problem03, Problem03Hint, nullptr, Problem03Answer},
+    {Problem04, Problem04Hint, nullptr, Problem04Answer},
+    {Problem05, Problem05Hint, nullptr, Problem05Answer},
+    {Problem06, Problem06Hint, nullptr, Problem06Answer},
+    {Problem07, Problem07Hint, nullptr, Problem07Answer},
+    {Problem08, Problem08Hint, nullptr, Problem08Answer},
     {Problem09, Problem09Hint, Problem09Step, Problem09Answer},
     {Problem10, Problem10Hint, Problem10Step, Problem10Answer},
     {Problem11, Problem11Hint, Problem11Step, Problem11Answer},

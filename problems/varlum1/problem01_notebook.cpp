@@ -107,7 +107,4 @@ void Problem01Step(Drill& d) {
   DrawLines(d, kLines);
 }
 
-// Both item pairs are drawn by the hint and the step; the answer hook has nothing left.
-void Problem01Answer(Drill&) {}
-
 }  // namespace varlum1

@@ -25,7 +25,6 @@ Next Problem08(Drill& d) {
 }
 
 void Problem08Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem08Step(Drill&) {}
 void Problem08Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
 
 }  // namespace varlum1

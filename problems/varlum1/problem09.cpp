@@ -26,7 +26,6 @@ Next Problem09(Drill& d) {
 }
 
 void Problem09Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem09Step(drill::Drill&) {}
 
 // Shown stacked: the stored answer's plain "/" would be drawn as a division.
 void Problem09Answer(drill::Drill& d) {

@@ -30,7 +30,6 @@ Next Problem10(Drill& d) {
 }
 
 void Problem10Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem10Step(drill::Drill&) {}
 
 void Problem10Answer(drill::Drill& d) {
   DrawWorkedAnswer(d, "=ﾀ"_sj + Difference(d) + "/" + d.T_sa(11) + "ﾀ"_sj);

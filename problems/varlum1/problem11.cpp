@@ -26,7 +26,6 @@ Next Problem11(Drill& d) {
 }
 
 void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem11Step(drill::Drill&) {}
 
 void Problem11Answer(drill::Drill& d) {
   DrawWorkedAnswer(

@@ -17,7 +17,6 @@ const NotationProblem kProblem{12, Question, Answer, true};
 
 Next Problem12(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem12Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem12Step(drill::Drill&) {}
 void Problem12Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

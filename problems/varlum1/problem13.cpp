@@ -20,7 +20,6 @@ const NotationProblem kProblem{13, Question, Answer, false};
 
 Next Problem13(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem13Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem13Step(drill::Drill&) {}
 void Problem13Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

@@ -18,7 +18,6 @@ const NotationProblem kProblem{14, Question, Answer, false};
 
 Next Problem14(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem14Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem14Step(drill::Drill&) {}
 void Problem14Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

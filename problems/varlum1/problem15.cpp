@@ -22,7 +22,6 @@ const NotationProblem kProblem{15, Question, Answer, false};
 
 Next Problem15(Drill& d) { return StartNotationProblem(d, kProblem); }
 void Problem15Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem15Step(drill::Drill&) {}
 void Problem15Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

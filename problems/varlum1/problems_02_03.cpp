@@ -26,9 +26,6 @@ Next Problem03(Drill& d) { return StartOneLetterProblem(d, {3, 11, " ② "_sj, "
 void Problem02Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
 void Problem03Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
 
-void Problem02Step(Drill&) {}
-void Problem03Step(Drill&) {}
-
 void Problem02Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
 void Problem03Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
 

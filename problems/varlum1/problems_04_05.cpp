@@ -30,9 +30,6 @@ Next Problem05(Drill& d) {
 void Problem04Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
 void Problem05Hint(Drill& d) { DrawNotationRules(d, RuleSeven::Without); }
 
-void Problem04Step(Drill&) {}
-void Problem05Step(Drill&) {}
-
 void Problem04Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.TKAI_sa(1, 1)); }
 // Built from the letter: the stored answer has lost the marker that raises the 2.
 void Problem05Answer(Drill& d) { DrawWorkedAnswer(d, "=" + d.T_sa(31) + "^2"); }

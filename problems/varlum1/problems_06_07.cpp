@@ -74,9 +74,6 @@ Next Problem07(Drill& d) { return StartProduct(d, kProblem07); }
 void Problem06Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 void Problem07Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
-void Problem06Step(Drill&) {}
-void Problem07Step(Drill&) {}
-
 void Problem06Answer(Drill& d) { DrawProductAnswer(d, kProblem06); }
 void Problem07Answer(Drill& d) { DrawProductAnswer(d, kProblem07); }
 

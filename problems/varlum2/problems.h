@@ -52,7 +52,6 @@ void Problem08Answer(Drill& d);
 
 Next Problem09(Drill& d);
 void Problem09Hint(Drill& d);
-void Problem09Step(Drill& d);
 void Problem09Answer(Drill& d);
 
 Next Problem10(Drill& d);

@@ -64,9 +64,6 @@ void Problem08Answer(Drill& d) {
   DrawValue(d, 35, d.T_sa(5));
 }
 
-// Problem 9 shows the substitution only with its worked answer.
-void Problem09Step(Drill&) {}
-
 void Problem09Answer(Drill& d) {
   const auto& T = d.T_sa;
   DrawSubstituting(d, 32, Condition(d, 20));

@@ -7,8 +7,8 @@
 namespace varlum2 {
 namespace {
 
-// Slot k holds problem k: its start entry, hint, step and answer hook. The slots after the
-// last problem are the framework's empty stubs.
+// Slot k holds problem k: its start entry, hint, step and answer hook (null where the problem
+// has none). The slots after the last problem are the framework's empty stubs.
 const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem01, Problem01Hint, Problem01Step, Problem01Answer},
     {Problem02, Problem02Hint, Problem02Step, Problem02Answer},
@@ -18,7 +18,7 @@ const drill::SlotTable kSlots = drill::ProblemSlotTable({
     {Problem06, Problem06Hint, Problem06Step, Problem06Answer},
     {Problem07, Problem07Hint, Problem07Step, Problem07Answer},
     {Problem08, Problem08Hint, Problem08Step, Problem08Answer},
-    {Problem09, Problem09Hint, Problem09Step, Problem09Answer},
+    {Problem09, Problem09Hint, nullptr, Problem09Answer},  // the substitution comes with the answer
     {Problem10, Problem10Hint, Problem10Step, Problem10Answer},
     {Problem11, Problem11Hint, Problem11Step, Problem11Answer},
     {Problem12, Problem12Hint, Problem12Step, Problem12Answer},

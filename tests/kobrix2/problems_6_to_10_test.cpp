@@ -251,10 +251,9 @@ TEST(Kobrix2Slots, TenProblemsThenEmptySlots) {
     EXPECT_EQ(slots.slot[k].start(f.d).entry, drill::TitleMenu);
     EXPECT_EQ(f.d.IM, k);
     EXPECT_EQ(f.d.CCC1, 7);
-    slots.slot[k].hint(f.d);
-    slots.slot[k].step(f.d);
-    slots.slot[k].answer(f.d);
-    EXPECT_TRUE(f.trace.empty()) << "slot " << k << " draws nothing";
+    EXPECT_EQ(slots.slot[k].hint, nullptr) << k;
+    EXPECT_EQ(slots.slot[k].step, nullptr) << k;
+    EXPECT_EQ(slots.slot[k].answer, nullptr) << k;
   }
   EXPECT_EQ(kobrix2::Program().saigo(), 10);
 }

@@ -108,7 +108,7 @@ TEST(Trampoline, ManyProblemsAndPassesKeepTheCallDepth) {
   EXPECT_LT(h.rec.highest_frame - h.rec.lowest_frame, 256u);
 }
 
-TEST(EmptySlot, StartLeavesForTheTitleMenuAndHooksDoNothing) {
+TEST(EmptySlot, StartLeavesForTheTitleMenuAndHasNoHooks) {
   const drill::SlotTable t = drill::EmptySlotTable(16);
   EXPECT_EQ(t.slot[15].start, nullptr);  // left for the problems
   for (int k = 16; k <= 24; ++k) {
@@ -120,9 +120,9 @@ TEST(EmptySlot, StartLeavesForTheTitleMenuAndHooksDoNothing) {
     EXPECT_EQ(d.IM, k);
     EXPECT_EQ(d.CCC1, 7);
     EXPECT_EQ(d.FMIRU, 0);
-    t.slot[k].hint(d);
-    t.slot[k].step(d);
-    t.slot[k].answer(d);
+    EXPECT_EQ(t.slot[k].hint, nullptr);
+    EXPECT_EQ(t.slot[k].step, nullptr);
+    EXPECT_EQ(t.slot[k].answer, nullptr);
   }
 }
 

@@ -8,7 +8,6 @@
 
 #include "problems/tessup/program.h"
 #include "tests/support/drill_fixture.h"
-#include "tests/support/empty_slots_check.h"
 #include "tests/support/replay_run.h"
 #include "tests/support/session_lines.h"
 #include "tests/tessup/tessup_fixture.h"
@@ -73,9 +72,6 @@ TEST(TessupSession, ViewModeThenAStartNumberAskedAgainThenProblemsTwelveToFiftee
   EXPECT_EQ(LastText(lines), drilltest::LastProblemMenuLine());
 }
 
-TEST(TessupSlots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
-  EXPECT_EQ(tessup::Program().saigo(), 15);
-  drilltest::ExpectEmptySlotsGoBackToTheTitleMenu(tessup::Program());
-}
+TEST(TessupSlots, FifteenProblems) { EXPECT_EQ(tessup::Program().saigo(), 15); }
 
 }  // namespace

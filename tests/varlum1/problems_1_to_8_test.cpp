@@ -14,7 +14,6 @@
 #include "problems/varlum1/program.h"
 #include "problems/varlum1/rule_panel.h"
 #include "screen/cp932.h"
-#include "tests/support/empty_slots_check.h"
 #include "tests/support/every_seed.h"
 #include "tests/support/trace_text.h"
 #include "tests/varlum1/varlum1_fixture.h"
@@ -336,10 +335,9 @@ INSTANTIATE_TEST_SUITE_P(Problems1To8, Varlum1Property, testing::Range(1, 9),
                            return "Problem" + std::to_string(info.param);
                          });
 
-// --- Empty slots and the slot table --------------------------------------------------------
+// --- The slot table ----------------------------------------------------------------------
 
-TEST(Varlum1Slots, EmptySlotsSetTheirNumberAndGoBackToTheTitleMenu) {
-  drilltest::ExpectEmptySlotsGoBackToTheTitleMenu(varlum1::Program());
+TEST(Varlum1Slots, SlotKHoldsProblemK) {
   const auto& slots = *varlum1::Program().slots;
   EXPECT_EQ(slots.slot[1].start, varlum1::Problem01);
   EXPECT_EQ(slots.slot[8].answer, varlum1::Problem08Answer);

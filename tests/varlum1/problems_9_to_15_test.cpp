@@ -319,17 +319,13 @@ TEST(Varlum1Problems9To15, WorkedAnswersStandUnderTheQuestion) {
   }
 }
 
-TEST(Varlum1Problems9To15, HintIsTheRulePanelWithRuleSevenAndTheStepDrawsNothing) {
-  const HookFn steps[] = {varlum1::Problem09Step, varlum1::Problem10Step, varlum1::Problem11Step,
-                          varlum1::Problem12Step, varlum1::Problem13Step, varlum1::Problem14Step,
-                          varlum1::Problem15Step};
+TEST(Varlum1Problems9To15, HintIsTheRulePanelWithRuleSevenAndThereIsNoStep) {
   for (const Entries& p : kProblems) {
     Fixture f;
     f.screen.RANDOMIZE(p.number);
     p.start(f.d);
     f.TakeTrace();
-    steps[p.number - 9](f.d);
-    EXPECT_TRUE(f.TakeTrace().empty()) << p.number;
+    EXPECT_EQ(varlum1::Program().slots->slot[p.number].step, nullptr) << p.number;
     p.hint(f.d);
     EXPECT_EQ(f.TextsAt(48, 117).at(0), "11\t＜") << p.number;
     EXPECT_EQ(f.TextsAt(528, 234).at(0), "13\t⑦") << p.number;
