@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/keys.h"
 #include "tools/replay/every_problem.h"
 
 namespace {
@@ -28,18 +29,12 @@ namespace {
 using replay::TraceResult;
 using replay::TraceRun;
 
-// The seeds to run: all of them; under the sanitizers, whose runs are many times slower, a
-// sample spread over the range, both ends included.
+// The seeds to run: all of them, or those the other every-seed tests run (under the
+// sanitizers, whose runs are many times slower, a sample spread over the range).
 std::vector<int> Seeds(bool all) {
-#ifdef DRILLS_SANITIZE
-  const int step = all ? 1 : 20;
-#else
-  const int step = 1;
-  (void)all;
-#endif
+  if (!all) return drilltest::ClockSeeds();
   std::vector<int> seeds;
-  for (int seed = 0; seed <= replay::kLastClockSeed; seed += step) seeds.push_back(seed);
-  if (seeds.back() != replay::kLastClockSeed) seeds.push_back(replay::kLastClockSeed);
+  for (int seed = 0; seed <= replay::kLastClockSeed; ++seed) seeds.push_back(seed);
   return seeds;
 }
 
