@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "framework/display/display.h"
+#include "framework/display/minus_zero.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"
 #include "screen/numtext.h"
@@ -19,7 +20,7 @@ void Normalise(float& num, float& den) {
     num = -num;
     den = -den;
   }
-  if (num == 0) num = 0;
+  num = WithoutMinusZero(num);
 }
 
 std::string MagnitudeText(Drill& d, float v) {
@@ -67,7 +68,7 @@ void CommonDenominator(Drill& d) {
     d.DS2 = d.DSM2 * d.DBM1 / d.X3;
   }
   d.DS4 = d.DS1 + d.DS2;
-  if (d.DS4 == 0) d.DS4 = 0;
+  d.DS4 = WithoutMinusZero(d.DS4);
 }
 
 }  // namespace
