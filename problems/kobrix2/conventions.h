@@ -35,12 +35,12 @@ enum class AnswerKept {
 // (432, 536), KAI = 0; the start returns what this returns: the attempt loop.
 Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, AnswerKept kept);
 
-// A worked line in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
+// A worked step in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
 // a remark follows in colour 11 at (XI1 + 64, YI1).
-void DrawStepLine(drill::Drill& d, int row, const std::string& line,
-                  const std::string& remark = "");
+void DrawWorkedStep(drill::Drill& d, int row, const std::string& line,
+                    const std::string& remark = "");
 // The result that closes a worked answer: the same place, colour 13, no remark.
-void DrawResultLine(drill::Drill& d, int row, const std::string& line);
+void DrawWorkedResult(drill::Drill& d, int row, const std::string& line);
 
 // The stacked fraction numerator over denominator: "ﾀ" + numerator + "/" + denominator + "ﾀ".
 std::string Stacked(const std::string& numerator, const std::string& denominator);

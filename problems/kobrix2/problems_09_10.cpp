@@ -37,10 +37,10 @@ Next Problem09(Drill& d) {
 }
 
 void Problem09Step(Drill& d) {
-  DrawStepLine(d, 32,
-               "=" + d.T_sa(1) + "*" + d.T_sa(22) + d.F_sa(1) + d.T_sa(21) + "*" + d.T_sa(23) +
-                   SecondProductOut(d),
-               RemoveBracketsByTheLaw());
+  DrawWorkedStep(d, 32,
+                 "=" + d.T_sa(1) + "*" + d.T_sa(22) + d.F_sa(1) + d.T_sa(21) + "*" + d.T_sa(23) +
+                     SecondProductOut(d),
+                 RemoveBracketsByTheLaw());
 }
 
 void Problem09Answer(Drill& d) { DrawCollectedTerms(d, 7, 8, 10); }
@@ -58,7 +58,7 @@ Next Problem10(Drill& d) {
 
 void Problem10Step(Drill& d) {
   const std::string f = UnitFraction(d);
-  DrawStepLine(
+  DrawWorkedStep(
       d, 32,
       "=" + f + "*" + d.T_sa(7) + d.F_sa(1) + "+" + f + "*" + d.T_sa(28) + SecondProductOut(d),
       RemoveBracketsByTheLaw());
