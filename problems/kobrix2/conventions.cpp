@@ -47,10 +47,6 @@ void DrawWorkedResult(Drill& d, int row, const std::string& line) {
   drill::DrawWorkedLine(d, row, 13, line);
 }
 
-std::string Stacked(const std::string& numerator, const std::string& denominator) {
-  return "ﾀ"_sj + numerator + "/" + denominator + "ﾀ"_sj;
-}
-
 const std::string& UseDistributiveLaw() { return "分配法則を使う"_sj; }
 const std::string& RemoveBracketAndReduce() { return "分配法則で（　）をはずし、約分する"_sj; }
 const std::string& RemoveBracketsByTheLaw() { return "分配法則を利用してかっこをはずす"_sj; }

@@ -5,6 +5,7 @@
 // field with what it accepts, the guidance, and the worked lines below the exercise.
 #include <string>
 
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
@@ -42,8 +43,8 @@ void DrawWorkedStep(drill::Drill& d, int row, const std::string& line,
 // The result that closes a worked answer: the same place, colour 13, no remark.
 void DrawWorkedResult(drill::Drill& d, int row, const std::string& line);
 
-// The stacked fraction numerator over denominator: "ﾀ" + numerator + "/" + denominator + "ﾀ".
-std::string Stacked(const std::string& numerator, const std::string& denominator);
+// The exercises and worked lines stack their fractions with the notation's "ﾀ" markers.
+using drill::StackedFraction;
 
 // The remarks beside the worked lines that several problems share.
 const std::string& UseDistributiveLaw();      // "分配法則を使う"

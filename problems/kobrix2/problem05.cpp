@@ -25,7 +25,9 @@ Next Problem05(Drill& d) {
 // Each term over the divisor, not yet reduced.
 void Problem05Step(Drill& d) {
   const std::string& m = d.T_sa(1);
-  DrawWorkedStep(d, 32, "=" + Stacked(d.T_sa(4) + d.F_sa(1), m) + "-" + Stacked(d.T_sa(6), m),
+  DrawWorkedStep(d, 32,
+                 "=" + StackedFraction(d.T_sa(4) + d.F_sa(1), m) + "-" +
+                     StackedFraction(d.T_sa(6), m),
                  RemoveBracketAndReduce());
 }
 

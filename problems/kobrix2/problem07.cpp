@@ -27,12 +27,12 @@ Next Problem07(Drill& d) {
   d.T_a(8) = d.T_a(1) * d.T_a(4);
   drill::NumbersToStrings(d);
   ChooseLetters(d);
-  DrawExercise(d, 32, Stacked(Numerator07(d), d.T_sa(2)) + "*" + d.T_sa(5));
+  DrawExercise(d, 32, StackedFraction(Numerator07(d), d.T_sa(2)) + "*" + d.T_sa(5));
   return CloseKobrix2Problem(d, Answer07(d), AnswerKept::Whole);
 }
 
 void Problem07Step(Drill& d) {
-  DrawWorkedStep(d, 32, "=(" + Numerator07(d) + ")*" + Stacked(d.T_sa(5), d.T_sa(2)),
+  DrawWorkedStep(d, 32, "=(" + Numerator07(d) + ")*" + StackedFraction(d.T_sa(5), d.T_sa(2)),
                  "約分する"_sj);
 }
 

@@ -23,7 +23,7 @@ std::string SecondProductOut(Drill& d) {
   return n + "*(" + d.T_sa(5) + d.F_sa(1) + ")" + n + "*" + d.T_sa(6);
 }
 
-std::string UnitFraction(Drill& d) { return Stacked("1", d.T_sa(1)); }
+std::string UnitFraction(Drill& d) { return StackedFraction("1", d.T_sa(1)); }
 
 }  // namespace
 
