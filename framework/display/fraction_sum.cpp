@@ -5,8 +5,9 @@
 #include <cmath>
 
 #include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
+#include "framework/display/minus_zero.h"
 #include "framework/state/drill.h"
-#include "screen/cp932.h"
 #include "screen/numtext.h"
 
 namespace drill {
@@ -19,7 +20,7 @@ void Normalise(float& num, float& den) {
     num = -num;
     den = -den;
   }
-  if (num == 0) num = 0;
+  num = WithoutMinusZero(num);
 }
 
 std::string MagnitudeText(Drill& d, float v) {
@@ -31,7 +32,7 @@ std::string MagnitudeText(Drill& d, float v) {
 // Plain and explicitly signed forms of num/den; a zero numerator counts as positive.
 void SignedFraction(float num, const std::string& num_text, const std::string& den_text,
                     std::string& plain, std::string& signed_form) {
-  const std::string stacked = "ﾀ"_sj + num_text + "/" + den_text + "ﾀ"_sj;
+  const std::string stacked = StackedFraction(num_text, den_text);
   if (num >= 0) {
     plain = stacked;
     signed_form = "+" + stacked;
@@ -67,7 +68,7 @@ void CommonDenominator(Drill& d) {
     d.DS2 = d.DSM2 * d.DBM1 / d.X3;
   }
   d.DS4 = d.DS1 + d.DS2;
-  if (d.DS4 == 0) d.DS4 = 0;
+  d.DS4 = WithoutMinusZero(d.DS4);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ void AddFractions(Drill& d) {
   if (d.DSM1 < 0) d.DS1_s = "-" + d.DS1_s;
   d.DS2_s = (d.DSM2 < 0 ? "-" : "+") + d.DS2_s;
   SignedFraction(d.DS4, d.DS4_s, d.DB_s, d.A4_s, d.A41_s);
-  d.A3_s = "ﾀ"_sj + d.DS1_s + d.DS2_s + "/" + d.DB_s + "ﾀ"_sj;
+  d.A3_s = StackedFraction(d.DS1_s + d.DS2_s, d.DB_s);
 }
 
 }  // namespace drill

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
 #include "framework/display/reduction_math.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"
@@ -20,10 +21,6 @@ std::string NumberText(Drill& d, float v) {
   return d.A_s;
 }
 
-std::string Stacked(const std::string& num, const std::string& den) {
-  return "ﾀ"_sj + num + "/" + den + "ﾀ"_sj;
-}
-
 // The value in plain (A2_s) and explicitly signed (A21_s) form. A zero denominator has no
 // value: both show the incoming fraction as it stands.
 void BuildValueTexts(Drill& d) {
@@ -37,10 +34,10 @@ void BuildValueTexts(Drill& d) {
       d.A2_s = negative ? "-" + d.DS_s : d.DS_s;
       break;
     case 2:
-      d.A2_s = (negative ? "-" : "") + Stacked(d.DS_s, d.DB_s);
+      d.A2_s = (negative ? "-" : "") + StackedFraction(d.DS_s, d.DB_s);
       break;
     default:
-      d.A2_s = Stacked(d.DS1_s, d.DA1_s);
+      d.A2_s = StackedFraction(d.DS1_s, d.DA1_s);
       break;
   }
   d.A21_s = negative ? d.A2_s : "+" + d.A2_s;
@@ -89,7 +86,7 @@ void ReduceFraction(Drill& d) {
   d.DA1_s = NumberText(d, d.DB1);
   d.DB_s = NumberText(d, d.DB);
   d.DS_s = NumberText(d, d.DS);
-  d.A1_s = Stacked(d.DS1_s, d.DA1_s);
+  d.A1_s = StackedFraction(d.DS1_s, d.DA1_s);
   d.LEM = static_cast<float>(scr::KLEN(d.DS_s));
   if (!d.DS_s.empty() && d.DS_s[0] == '-') d.DS_s.erase(0, 1);
   BuildValueTexts(d);

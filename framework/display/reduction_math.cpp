@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "framework/display/minus_zero.h"
+
 namespace drill {
 
 GcdLcmResult GcdLcmOf(float a, float b) {
@@ -37,7 +39,7 @@ Reduction ReduceOf(float ds, float db) {
   }
   r.num = r.sign * std::fabs(ds) / r.gl.gcd;
   r.den = std::fabs(db) / r.gl.gcd;
-  if (r.num == 0) r.num = 0;  // never a negative zero
+  r.num = WithoutMinusZero(r.num);
   if (r.num == 0 || r.den == 1)
     r.kind = 1;
   else if (r.den == db && r.sign == 1)

@@ -14,9 +14,9 @@ void StoreAnswerWithMk(Drill& d, const std::string& expected) {
   d.TKAI1_s = drill::MkAnswer(d);
 }
 
-void DrawStepLine(Drill& d, const std::string& text) { DrawWorkedLine(d, 32, 15, text); }
+void DrawStepOnRow32(Drill& d, const std::string& text) { DrawWorkedLine(d, 32, 15, text); }
 
-void DrawResultLine(Drill& d, const std::string& text) { DrawWorkedLine(d, 33, 13, text); }
+void DrawResultOnRow33(Drill& d, const std::string& text) { DrawWorkedLine(d, 33, 13, text); }
 
 const std::string& SimplifyInstruction() { return "次の式を簡単にしなさい。"_sj; }
 

@@ -35,8 +35,8 @@ void OpenKobrix1Problem(Drill& d, float k, float wx2, float wy2);
 void StoreAnswerWithMk(Drill& d, const std::string& expected);
 
 // The step in colour 15 on Y(32), the result in colour 13 on Y(33).
-void DrawStepLine(Drill& d, const std::string& text);
-void DrawResultLine(Drill& d, const std::string& text);
+void DrawStepOnRow32(Drill& d, const std::string& text);
+void DrawResultOnRow33(Drill& d, const std::string& text);
 
 // The instruction of the problems that simplify an expression: "次の式を簡単にしなさい。"
 const std::string& SimplifyInstruction();

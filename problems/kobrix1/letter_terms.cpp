@@ -1,8 +1,8 @@
 #include "problems/kobrix1/letter_terms.h"
 
 #include "framework/answer/answer.h"
+#include "framework/display/fraction_text.h"
 #include "problems/kobrix1/term_strings.h"
-#include "screen/cp932.h"
 
 namespace kobrix1 {
 
@@ -23,12 +23,12 @@ void DrawLetterTermNumbers(drill::Drill& d, FirstTerm form) {
 
 std::string FirstTermText(const drill::Drill& d, FirstTerm form) {
   if (form == FirstTerm::Product) return d.T_sa(1) + d.F_sa(1);
-  return "ﾀ"_sj + d.F_sa(1) + "/" + d.T_sa(1) + "ﾀ"_sj;
+  return drill::StackedFraction(d.F_sa(1), d.T_sa(1));
 }
 
 std::string FirstCoefficientText(const drill::Drill& d, FirstTerm form) {
   if (form == FirstTerm::Product) return d.T_sa(1);
-  return "ﾀ1/"_sj + d.T_sa(1) + "ﾀ"_sj;
+  return drill::StackedFraction("1", d.T_sa(1));
 }
 
 std::string LetterTermsExpression(const drill::Drill& d, FirstTerm form) {

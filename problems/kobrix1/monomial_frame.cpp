@@ -24,7 +24,7 @@ Next StartMonomialProblem(Drill& d, const MonomialProblem& p) {
 }
 
 void DrawMonomialStep(Drill& d, const MonomialProblem& p) {
-  DrawStepLine(d, "=" + p.texts(d).step);
+  DrawStepOnRow32(d, "=" + p.texts(d).step);
   if (p.remark.empty()) return;
   Members& m = M(d);
   drill::DrawRemarkBehind(d, m.XI1, m.YI1, p.remark_gap, p.remark);
@@ -32,7 +32,7 @@ void DrawMonomialStep(Drill& d, const MonomialProblem& p) {
 
 void DrawMonomialAnswer(Drill& d, const MonomialProblem& p) {
   const MonomialTexts texts = p.texts(d);
-  if (texts.working.empty()) return DrawResultLine(d, "=" + texts.result);
+  if (texts.working.empty()) return DrawResultOnRow33(d, "=" + texts.result);
   // 19 and 20 cancel first: the working line takes the result's row, the result the next.
   DrawWorkedLine(d, 33, 15, "=" + texts.working);
   DrawWorkedLine(d, 34, 13, "=" + texts.result);

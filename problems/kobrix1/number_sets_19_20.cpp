@@ -1,18 +1,9 @@
 #include "framework/answer/answer.h"
-#include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 
 namespace kobrix1 {
 namespace {
-
-// A fraction in display form ("ﾀ3/2ﾀ", "-ﾀ3/2ﾀ"): p and q are different primes, so it never
-// reduces.
-std::string FractionText(drill::Drill& d, float numerator, float denominator) {
-  d.DB = denominator;
-  d.DS = numerator;
-  drill::ReduceFraction(d);
-  return d.A2_s;
-}
 
 // The set from T(first): p, q, r, q * r, then p * r with the set's sign.
 void DrawFractionSet(drill::Drill& d, int first, float sign) {
@@ -25,13 +16,15 @@ void DrawFractionSet(drill::Drill& d, int first, float sign) {
 
 }  // namespace
 
+// X$(1..4) are fractions in display form ("ﾀ3/2ﾀ", "-ﾀ3/2ﾀ"): p and q are different primes,
+// so none reduces.
 void MakeNumberSets19To20(drill::Drill& d) {
   DrawFractionSet(d, 1, 1);
-  d.X_sa(1) = FractionText(d, d.T_a(2), d.T_a(1));
-  d.X_sa(2) = FractionText(d, d.T_a(1), d.T_a(2));
+  d.X_sa(1) = drill::ReducedFractionText(d, d.T_a(2), d.T_a(1));
+  d.X_sa(2) = drill::ReducedFractionText(d, d.T_a(1), d.T_a(2));
   DrawFractionSet(d, 21, -1);
-  d.X_sa(3) = FractionText(d, -d.T_a(22), d.T_a(21));
-  d.X_sa(4) = FractionText(d, -d.T_a(21), d.T_a(22));
+  d.X_sa(3) = drill::ReducedFractionText(d, -d.T_a(22), d.T_a(21));
+  d.X_sa(4) = drill::ReducedFractionText(d, -d.T_a(21), d.T_a(22));
 
   drill::NumbersToStrings(d);
   DrawLetters(d, {1}, {21});

@@ -43,8 +43,8 @@ Next StartTerms(Drill& d, const TermsProblem& p) {
 void DrawTermsStep(Drill& d, const TermsProblem& p) {
   const std::string second = d.T_sa(2) + d.F_sa(2);
   DrawAt(d, d.X_a(31) + 32, d.Y_a(31), 15, LetterTermsExpression(d, p.form));
-  DrawStepLine(d, "=" + FirstTermText(d, p.form) + (d.T_a(2) < 0 ? "+(" + second + ")" : second) +
-                      "+(" + d.T_sa(3) + ")");
+  DrawStepOnRow32(d, "=" + FirstTermText(d, p.form) +
+                         (d.T_a(2) < 0 ? "+(" + second + ")" : second) + "+(" + d.T_sa(3) + ")");
 }
 
 }  // namespace
@@ -59,9 +59,9 @@ void Problem01Step(Drill& d) { DrawTermsStep(d, kProblem01); }
 void Problem02Step(Drill& d) { DrawTermsStep(d, kProblem02); }
 
 // Problem 1 shows the stored answer; problem 2 builds its line with the stacked fraction.
-void Problem01Answer(Drill& d) { DrawResultLine(d, "項は、 "_sj + d.TKAI_sa(1, 1)); }
+void Problem01Answer(Drill& d) { DrawResultOnRow33(d, "項は、 "_sj + d.TKAI_sa(1, 1)); }
 void Problem02Answer(Drill& d) {
-  DrawResultLine(
+  DrawResultOnRow33(
       d, "項は "_sj + FirstTermText(d, FirstTerm::Fraction) + "," + d.F_sa(2) + "," + d.T_sa(3));
 }
 

@@ -55,11 +55,11 @@ Next StartLikeTerms(Drill& d, const LikeTermsProblem& p) {
 }
 
 void DrawLikeTermsStep(Drill& d, const LikeTermsProblem& p) {
-  DrawStepLine(d, "=(" + d.T_sa(p.set + 1) + d.T_sa(p.set + 2) + ")" + p.letter);
+  DrawStepOnRow32(d, "=(" + d.T_sa(p.set + 1) + d.T_sa(p.set + 2) + ")" + p.letter);
 }
 
 void DrawLikeTermsAnswer(Drill& d, const LikeTermsProblem& p) {
-  DrawResultLine(d, "=" + d.T_sa(p.set + 3) + p.letter);
+  DrawResultOnRow33(d, "=" + d.T_sa(p.set + 3) + p.letter);
 }
 
 }  // namespace

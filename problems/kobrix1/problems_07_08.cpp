@@ -66,11 +66,11 @@ Next StartCollect(Drill& d, const CollectProblem& p) {
 void DrawCollectStep(Drill& d, const CollectProblem& p) {
   const auto& T = d.T_sa;
   const int c = p.set;
-  DrawStepLine(d, "=" + T(c + 1) + p.letter + T(c + 3) + p.letter + T(c + 2) + T(c + 4));
+  DrawStepOnRow32(d, "=" + T(c + 1) + p.letter + T(c + 3) + p.letter + T(c + 2) + T(c + 4));
 }
 
 void DrawCollectAnswer(Drill& d, const CollectProblem& p) {
-  DrawResultLine(d, "=" + d.T_sa(p.set + 5) + p.letter + d.T_sa(p.set + 6));
+  DrawResultOnRow33(d, "=" + d.T_sa(p.set + 5) + p.letter + d.T_sa(p.set + 6));
 }
 
 }  // namespace

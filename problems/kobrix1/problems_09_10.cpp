@@ -75,7 +75,7 @@ void DrawBracketAnswer(Drill& d, const BracketProblem& p) {
                       LetterTerm(T(c + 5) + x, d.T_a(c + 5)),
                       NumberTerm(T(c + 2) + T(c + 6), d.T_a(p.answer_constant_decider), 32)};
   DrawTermLine(d, 32, row);
-  DrawResultLine(d, "=" + T(c + 7) + x + T(c + 8));
+  DrawResultOnRow33(d, "=" + T(c + 7) + x + T(c + 8));
 }
 
 }  // namespace

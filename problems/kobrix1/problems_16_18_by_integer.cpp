@@ -1,5 +1,6 @@
 // Problems 16 and 18: a monomial divided by a positive integer (16) or a negative one in
 // brackets (18). The worked step writes the division as a fraction to be reduced.
+#include "framework/display/fraction_text.h"
 #include "problems/kobrix1/monomial_frame.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/problems.h"
@@ -16,7 +17,7 @@ MonomialTexts ByIntegerTexts(const drill::Drill& d, int first, const std::string
   const std::string dividend = d.T_sa(first + 2) + letter;
   const std::string quotient = d.T_sa(first) + letter;
   return {"  " + dividend + "/" + shown, quotient,
-          "ﾀ"_sj + dividend + "/" + d.T_sa(first + 1) + "ﾀ"_sj, "", quotient};
+          drill::StackedFraction(dividend, d.T_sa(first + 1)), "", quotient};
 }
 
 MonomialTexts Problem16Texts(const drill::Drill& d) { return ByIntegerTexts(d, 11, d.T_sa(12)); }

@@ -35,9 +35,9 @@ void DrawCollectedTerms(drill::Drill& d, int coefficient, int constant, int seco
   const std::string second = d.T_sa(29) + d.F_sa(1);
   const std::string& q = d.T_sa(constant);
   const std::string& s = d.T_sa(second_constant);
-  DrawStepLine(d, 33, "=" + first + q + second + s, Simplify());
-  DrawStepLine(d, 34, "=" + first + second + q + s);
-  DrawResultLine(d, 35, "=" + d.TKAI1_s);
+  DrawWorkedStep(d, 33, "=" + first + q + second + s, Simplify());
+  DrawWorkedStep(d, 34, "=" + first + second + q + s);
+  DrawWorkedResult(d, 35, "=" + d.TKAI1_s);
 }
 
 }  // namespace kobrix2

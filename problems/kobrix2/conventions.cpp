@@ -37,18 +37,14 @@ Next CloseKobrix2Problem(Drill& d, const std::string& answer, AnswerKept kept) {
                              "2x+3 のように文字の項を先に入力"_sj);
 }
 
-void DrawStepLine(Drill& d, int row, const std::string& line, const std::string& remark) {
+void DrawWorkedStep(Drill& d, int row, const std::string& line, const std::string& remark) {
   drill::DrawWorkedLine(d, row, 15, line);
   Members& m = M(d);
   drill::DrawRemarkBehind(d, m.XI1, m.YI1, 64, remark);
 }
 
-void DrawResultLine(Drill& d, int row, const std::string& line) {
+void DrawWorkedResult(Drill& d, int row, const std::string& line) {
   drill::DrawWorkedLine(d, row, 13, line);
-}
-
-std::string Stacked(const std::string& numerator, const std::string& denominator) {
-  return "ﾀ"_sj + numerator + "/" + denominator + "ﾀ"_sj;
 }
 
 const std::string& UseDistributiveLaw() { return "分配法則を使う"_sj; }

@@ -5,6 +5,7 @@
 // field with what it accepts, the guidance, and the worked lines below the exercise.
 #include <string>
 
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 
@@ -35,15 +36,15 @@ enum class AnswerKept {
 // (432, 536), KAI = 0; the start returns what this returns: the attempt loop.
 Next CloseKobrix2Problem(drill::Drill& d, const std::string& answer, AnswerKept kept);
 
-// A worked line in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
+// A worked step in colour 15 at (X(31) + 16, Y(row)); XI1, YI1 keep the pen behind it, and
 // a remark follows in colour 11 at (XI1 + 64, YI1).
-void DrawStepLine(drill::Drill& d, int row, const std::string& line,
-                  const std::string& remark = "");
+void DrawWorkedStep(drill::Drill& d, int row, const std::string& line,
+                    const std::string& remark = "");
 // The result that closes a worked answer: the same place, colour 13, no remark.
-void DrawResultLine(drill::Drill& d, int row, const std::string& line);
+void DrawWorkedResult(drill::Drill& d, int row, const std::string& line);
 
-// The stacked fraction numerator over denominator: "ﾀ" + numerator + "/" + denominator + "ﾀ".
-std::string Stacked(const std::string& numerator, const std::string& denominator);
+// The exercises and worked lines stack their fractions with the notation's "ﾀ" markers.
+using drill::StackedFraction;
 
 // The remarks beside the worked lines that several problems share.
 const std::string& UseDistributiveLaw();      // "分配法則を使う"

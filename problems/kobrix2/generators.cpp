@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
-#include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
 #include "problems/kobrix2/number_draws.h"
 #include "problems/kobrix2/conventions.h"
 
@@ -25,15 +25,6 @@ void DrawBracketSet(Drill& d, int base, bool negate_first) {
   T(8) = T(1) * T(4);
 }
 
-// ds/db in lowest terms as an expression string; the generators hand it two primes, so it is
-// the stacked fraction of the two numbers as they are, with "-" before it when ds < 0.
-std::string FractionOf(Drill& d, float ds, float db) {
-  d.DS = ds;
-  d.DB = db;
-  drill::ReduceFraction(d);
-  return d.A2_s;
-}
-
 }  // namespace
 
 void GenerateNumbers12(Drill& d) {
@@ -51,9 +42,9 @@ void GenerateNumbers12(Drill& d) {
 
 void GenerateNumbers34(Drill& d) {
   DrawBracketSet(d, 0, false);
-  d.X_sa(1) = FractionOf(d, d.T_a(1), d.T_a(2));
+  d.X_sa(1) = drill::ReducedFractionText(d, d.T_a(1), d.T_a(2));
   DrawBracketSet(d, 20, true);
-  d.X_sa(2) = FractionOf(d, d.T_a(21), d.T_a(22));
+  d.X_sa(2) = drill::ReducedFractionText(d, d.T_a(21), d.T_a(22));
   drill::NumbersToStrings(d);
   ChooseLetters(d);
   RewriteUnitCoefficient(d, 3);
@@ -67,8 +58,8 @@ void GenerateNumbers56(Drill& d) {
   d.T_a(5) = d.T_a(1) * d.T_a(3);
   d.T_a(6) = -d.T_a(5);
   DrawBracketSet(d, 20, false);
-  d.X_sa(2) = FractionOf(d, d.T_a(22), d.T_a(21));
-  d.X_sa(3) = FractionOf(d, d.T_a(21), d.T_a(22));
+  d.X_sa(2) = drill::ReducedFractionText(d, d.T_a(22), d.T_a(21));
+  d.X_sa(3) = drill::ReducedFractionText(d, d.T_a(21), d.T_a(22));
   drill::NumbersToStrings(d);
   ChooseLetters(d);
   RewriteUnitCoefficient(d, 23);

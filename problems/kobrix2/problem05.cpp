@@ -25,10 +25,12 @@ Next Problem05(Drill& d) {
 // Each term over the divisor, not yet reduced.
 void Problem05Step(Drill& d) {
   const std::string& m = d.T_sa(1);
-  DrawStepLine(d, 32, "=" + Stacked(d.T_sa(4) + d.F_sa(1), m) + "-" + Stacked(d.T_sa(6), m),
-               RemoveBracketAndReduce());
+  DrawWorkedStep(d, 32,
+                 "=" + StackedFraction(d.T_sa(4) + d.F_sa(1), m) + "-" +
+                     StackedFraction(d.T_sa(6), m),
+                 RemoveBracketAndReduce());
 }
 
-void Problem05Answer(Drill& d) { DrawResultLine(d, 33, "=" + Answer05(d)); }
+void Problem05Answer(Drill& d) { DrawWorkedResult(d, 33, "=" + Answer05(d)); }
 
 }  // namespace kobrix2

@@ -25,8 +25,8 @@ Next Problem06(Drill& d) {
 
 void Problem06Step(Drill& d) {
   const std::string& reciprocal = d.X_sa(3);
-  DrawStepLine(d, 32, "=(" + Bracket06(d) + ")*" + reciprocal, "逆数にしてかける"_sj);
-  DrawStepLine(
+  DrawWorkedStep(d, 32, "=(" + Bracket06(d) + ")*" + reciprocal, "逆数にしてかける"_sj);
+  DrawWorkedStep(
       d, 33, "=" + d.T_sa(25) + d.F_sa(21) + "*" + reciprocal + "+" + d.T_sa(26) + "*" + reciprocal,
       RemoveBracketAndReduce());
 }
@@ -34,8 +34,8 @@ void Problem06Step(Drill& d) {
 // T$(23) is a bare "-" for -1, so the letter then follows the minus alone.
 void Problem06Answer(Drill& d) {
   const std::string& p = d.T_sa(21);
-  DrawStepLine(d, 34, "=" + d.T_sa(23) + d.F_sa(21) + "*" + p + "+" + d.T_sa(24) + "*" + p);
-  DrawResultLine(d, 35, "=" + Answer06(d));
+  DrawWorkedStep(d, 34, "=" + d.T_sa(23) + d.F_sa(21) + "*" + p + "+" + d.T_sa(24) + "*" + p);
+  DrawWorkedResult(d, 35, "=" + Answer06(d));
 }
 
 }  // namespace kobrix2

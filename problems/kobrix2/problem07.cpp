@@ -27,21 +27,21 @@ Next Problem07(Drill& d) {
   d.T_a(8) = d.T_a(1) * d.T_a(4);
   drill::NumbersToStrings(d);
   ChooseLetters(d);
-  DrawExercise(d, 32, Stacked(Numerator07(d), d.T_sa(2)) + "*" + d.T_sa(5));
+  DrawExercise(d, 32, StackedFraction(Numerator07(d), d.T_sa(2)) + "*" + d.T_sa(5));
   return CloseKobrix2Problem(d, Answer07(d), AnswerKept::Whole);
 }
 
 void Problem07Step(Drill& d) {
-  DrawStepLine(d, 32, "=(" + Numerator07(d) + ")*" + Stacked(d.T_sa(5), d.T_sa(2)),
-               "約分する"_sj);
+  DrawWorkedStep(d, 32, "=(" + Numerator07(d) + ")*" + StackedFraction(d.T_sa(5), d.T_sa(2)),
+                 "約分する"_sj);
 }
 
 // The constant brings its own "-" between the two products.
 void Problem07Answer(Drill& d) {
   const std::string& k = d.T_sa(1);
-  DrawStepLine(d, 33, "=(" + Numerator07(d) + ")*" + k, "分配法則で（　）をはずす"_sj);
-  DrawStepLine(d, 34, "=" + d.T_sa(3) + d.F_sa(1) + "*" + k + d.T_sa(4) + "*" + k);
-  DrawResultLine(d, 35, "=" + Answer07(d));
+  DrawWorkedStep(d, 33, "=(" + Numerator07(d) + ")*" + k, "分配法則で（　）をはずす"_sj);
+  DrawWorkedStep(d, 34, "=" + d.T_sa(3) + d.F_sa(1) + "*" + k + d.T_sa(4) + "*" + k);
+  DrawWorkedResult(d, 35, "=" + Answer07(d));
 }
 
 }  // namespace kobrix2

@@ -25,10 +25,10 @@ Next Problem08(Drill& d) {
 void Problem08Step(Drill& d) {
   const std::string& a = d.F_sa(1);
   const std::string& n = d.T_sa(24);
-  DrawStepLine(d, 32,
-               "=" + d.T_sa(1) + "*" + d.T_sa(22) + a + d.T_sa(21) + "*" + d.T_sa(3) + n + "*" +
-                   d.T_sa(25) + a + n + "*" + d.T_sa(6),
-               RemoveBracketsByTheLaw());
+  DrawWorkedStep(d, 32,
+                 "=" + d.T_sa(1) + "*" + d.T_sa(22) + a + d.T_sa(21) + "*" + d.T_sa(3) + n + "*" +
+                     d.T_sa(25) + a + n + "*" + d.T_sa(6),
+                 RemoveBracketsByTheLaw());
 }
 
 void Problem08Answer(Drill& d) { DrawCollectedTerms(d, 7, 28, 30); }

@@ -23,11 +23,11 @@ Next Problem01(Drill& d) {
 
 void Problem01Step(Drill& d) {
   const std::string& m = d.T_sa(1);
-  DrawStepLine(d, 32, "=" + m + "*" + d.T_sa(2) + d.F_sa(1) + "+" + m + "*" + d.T_sa(3),
-               UseDistributiveLaw());
+  DrawWorkedStep(d, 32, "=" + m + "*" + d.T_sa(2) + d.F_sa(1) + "+" + m + "*" + d.T_sa(3),
+                 UseDistributiveLaw());
 }
 
-void Problem01Answer(Drill& d) { DrawResultLine(d, 33, "=" + Answer01(d)); }
+void Problem01Answer(Drill& d) { DrawWorkedResult(d, 33, "=" + Answer01(d)); }
 
 Next Problem02(Drill& d) {
   OpenKobrix2Problem(d, 2);
@@ -39,10 +39,10 @@ Next Problem02(Drill& d) {
 // The constant's own "-" stands between the two products.
 void Problem02Step(Drill& d) {
   const std::string times_m = "*(" + d.T_sa(21) + ")";
-  DrawStepLine(d, 32, "=" + d.T_sa(22) + d.F_sa(21) + times_m + d.T_sa(23) + times_m,
-               UseDistributiveLaw());
+  DrawWorkedStep(d, 32, "=" + d.T_sa(22) + d.F_sa(21) + times_m + d.T_sa(23) + times_m,
+                 UseDistributiveLaw());
 }
 
-void Problem02Answer(Drill& d) { DrawResultLine(d, 33, "=" + Answer02(d)); }
+void Problem02Answer(Drill& d) { DrawWorkedResult(d, 33, "=" + Answer02(d)); }
 
 }  // namespace kobrix2

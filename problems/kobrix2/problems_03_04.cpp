@@ -38,17 +38,17 @@ Next Start(Drill& d, float k, const Twin& t) {
 // The fraction times each term of the bracket.
 void Step(Drill& d, const Twin& t) {
   const std::string& f = d.X_sa(t.fraction);
-  DrawStepLine(d, 32,
-               "=" + f + "*(" + T(d, t, 5) + Letter(d, t) + ")" + t.join + f + "*" + T(d, t, 6),
-               RemoveBracketAndReduce());
+  DrawWorkedStep(d, 32,
+                 "=" + f + "*(" + T(d, t, 5) + Letter(d, t) + ")" + t.join + f + "*" + T(d, t, 6),
+                 RemoveBracketAndReduce());
 }
 
 // The products with the denominator cancelled, then the result.
 void WorkedAnswer(Drill& d, const Twin& t) {
   const std::string& p = T(d, t, 1);
-  DrawStepLine(d, 33,
-               "=" + p + "*(" + T(d, t, 3) + Letter(d, t) + ")" + t.join + p + "*" + T(d, t, 4));
-  DrawResultLine(d, 34, "=" + Answer(d, t));
+  DrawWorkedStep(d, 33,
+                 "=" + p + "*(" + T(d, t, 3) + Letter(d, t) + ")" + t.join + p + "*" + T(d, t, 4));
+  DrawWorkedResult(d, 34, "=" + Answer(d, t));
 }
 
 }  // namespace

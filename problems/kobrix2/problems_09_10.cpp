@@ -23,7 +23,7 @@ std::string SecondProductOut(Drill& d) {
   return n + "*(" + d.T_sa(5) + d.F_sa(1) + ")" + n + "*" + d.T_sa(6);
 }
 
-std::string UnitFraction(Drill& d) { return Stacked("1", d.T_sa(1)); }
+std::string UnitFraction(Drill& d) { return StackedFraction("1", d.T_sa(1)); }
 
 }  // namespace
 
@@ -37,10 +37,10 @@ Next Problem09(Drill& d) {
 }
 
 void Problem09Step(Drill& d) {
-  DrawStepLine(d, 32,
-               "=" + d.T_sa(1) + "*" + d.T_sa(22) + d.F_sa(1) + d.T_sa(21) + "*" + d.T_sa(23) +
-                   SecondProductOut(d),
-               RemoveBracketsByTheLaw());
+  DrawWorkedStep(d, 32,
+                 "=" + d.T_sa(1) + "*" + d.T_sa(22) + d.F_sa(1) + d.T_sa(21) + "*" + d.T_sa(23) +
+                     SecondProductOut(d),
+                 RemoveBracketsByTheLaw());
 }
 
 void Problem09Answer(Drill& d) { DrawCollectedTerms(d, 7, 8, 10); }
@@ -58,7 +58,7 @@ Next Problem10(Drill& d) {
 
 void Problem10Step(Drill& d) {
   const std::string f = UnitFraction(d);
-  DrawStepLine(
+  DrawWorkedStep(
       d, 32,
       "=" + f + "*" + d.T_sa(7) + d.F_sa(1) + "+" + f + "*" + d.T_sa(28) + SecondProductOut(d),
       RemoveBracketsByTheLaw());

@@ -1,6 +1,7 @@
 // Problem 9: a letter divided by a number, L÷n, written as the fraction L over n. One n-th
 // times L (1/nL) is accepted too.
 #include "framework/answer/answer.h"
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
@@ -29,7 +30,7 @@ void Problem09Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
 // Shown stacked: the stored answer's plain "/" would be drawn as a division.
 void Problem09Answer(drill::Drill& d) {
-  DrawWorkedAnswer(d, "=ﾀ"_sj + d.T_sa(2) + "/" + d.T_sa(1) + "ﾀ"_sj);
+  DrawWorkedAnswer(d, "=" + drill::StackedFraction(d.T_sa(2), d.T_sa(1)));
 }
 
 }  // namespace varlum1

@@ -2,6 +2,7 @@
 // fraction L1-L2 over n. One n-th times the bracket is accepted too. Answers are judged by
 // their typed text, so L1-L2/n typed on one line counts as the fraction.
 #include "framework/answer/answer.h"
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
@@ -32,7 +33,7 @@ Next Problem10(Drill& d) {
 void Problem10Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
 void Problem10Answer(drill::Drill& d) {
-  DrawWorkedAnswer(d, "=ﾀ"_sj + Difference(d) + "/" + d.T_sa(11) + "ﾀ"_sj);
+  DrawWorkedAnswer(d, "=" + drill::StackedFraction(Difference(d), d.T_sa(11)));
 }
 
 }  // namespace varlum1

@@ -1,6 +1,7 @@
 // Problem 11: a product plus a quotient, L1×n+L2÷m, written by the notation rules as
 // n L1 + L2 over m. The fraction written as a coefficient (n L1 + 1/m L2) is accepted too.
 #include "framework/answer/answer.h"
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "problems/varlum1/conventions.h"
 #include "problems/varlum1/problems.h"
@@ -29,7 +30,7 @@ void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
 void Problem11Answer(drill::Drill& d) {
   DrawWorkedAnswer(
-      d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + "ﾀ"_sj + d.T_sa(24) + "/" + d.T_sa(22) + "ﾀ"_sj);
+      d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + drill::StackedFraction(d.T_sa(24), d.T_sa(22)));
 }
 
 }  // namespace varlum1

@@ -1,14 +1,14 @@
 // Problem 14: a letter stacked over a number, written on one line with "/": L/n.
+#include "framework/display/fraction_text.h"
 #include "framework/state/drill.h"
 #include "problems/varlum1/notation_draw.h"
 #include "problems/varlum1/problems.h"
 #include "problems/varlum1/rule_panel.h"
-#include "screen/cp932.h"
 
 namespace varlum1 {
 namespace {
 
-std::string Question(drill::Drill& d) { return "ﾀ"_sj + d.T_sa(22) + "/" + d.T_sa(21) + "ﾀ"_sj; }
+std::string Question(drill::Drill& d) { return drill::StackedFraction(d.T_sa(22), d.T_sa(21)); }
 // The worked answer shows this "/" outside a stacked fraction, so as the division sign.
 std::string Answer(drill::Drill& d) { return d.T_sa(22) + "/" + d.T_sa(21); }
 

@@ -1,6 +1,7 @@
 // Problems 3 and 4: a distance walked in x hours at n km an hour (nx) and the time needed for
 // y km at n km an hour (y/n, or 1/ny), each with its unit behind the answer field.
 #include "framework/answer/answer.h"
+#include "framework/display/fraction_text.h"
 #include "problems/varlum2/conventions.h"
 #include "problems/varlum2/problems.h"
 #include "screen/cp932.h"
@@ -50,7 +51,7 @@ void Problem04Hint(Drill& d) { DrawRow(d, -16, 31, 15, " （時間）＝(道の�
 // No fraction marker: the "/" shows as the division sign.
 void Problem04Step(Drill& d) { DrawWorkedLine(d, 32, 15, "y/" + d.T_sa(21)); }
 void Problem04Answer(Drill& d) {
-  DrawWorkedLine(d, 34, 13, "=ﾀy/"_sj + d.T_sa(21) + "ﾀ　　  (時間)"_sj);
+  DrawWorkedLine(d, 34, 13, "=" + drill::StackedFraction("y", d.T_sa(21)) + "　　  (時間)"_sj);
 }
 
 }  // namespace varlum2

@@ -2,7 +2,7 @@
 // discount of k tenths ((10-k)/10 x), the coefficient a fraction in lowest terms; its decimal
 // form is accepted too. Neither problem draws the key number that the last run of either drew.
 #include "framework/answer/answer.h"
-#include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
 #include "problems/varlum2/conventions.h"
 #include "problems/varlum2/members.h"
 #include "problems/varlum2/problems.h"
@@ -34,10 +34,7 @@ float DrawPercent(Drill& d) {
 // num/den through ReduceFraction: X$(1) = the reduced fraction, RAB$(1) = its working. The
 // reduced fraction in typed form ("7/20").
 std::string ReduceCoefficient(Drill& d, float num, float den) {
-  d.DS = num;
-  d.DB = den;
-  drill::ReduceFraction(d);
-  d.X_sa(1) = d.A2_s;
+  d.X_sa(1) = drill::ReducedFractionText(d, num, den);
   d.RAB_sa(1) = d.A3_s;
   return d.TKAI1_s;
 }

@@ -41,7 +41,7 @@ Next StartMinusProduct(Drill& d, float k, int s, const std::string& item) {
 void DrawProductRemark(Drill& d, int s) {
   const std::string& k = d.T_sa(s + 3);
   const std::string& letter = d.F_sa(s + 1);
-  DrawRemarkBehind(d, "-" + k + letter + "=-" + k + "*" + letter);
+  DrawSubstitutionRemark(d, "-" + k + letter + "=-" + k + "*" + letter);
 }
 
 }  // namespace

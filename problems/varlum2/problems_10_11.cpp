@@ -1,5 +1,6 @@
 // Problems 10 and 11: the value of -L (item ①) and of k over L (item ②) for a negative L;
 // k is a multiple of L, so the value of k/L is a whole number. Both starts draw both sets.
+#include "framework/display/fraction_text.h"
 #include "problems/varlum2/problems.h"
 #include "problems/varlum2/value_block.h"
 #include "screen/cp932.h"
@@ -38,7 +39,7 @@ Next Problem10(Drill& d) {
 Next Problem11(Drill& d) {
   OpenValueProblem(d, {11, DrawNegativeLetterSets, ChooseLetters});
   ShowValueQuestion(d, {ValueInstruction(), "②"_sj, Condition(d, 20),
-                        "ﾀ"_sj + d.T_sa(23) + "/" + d.F_sa(21) + "ﾀ"_sj});
+                        drill::StackedFraction(d.T_sa(23), d.F_sa(21))});
   return CloseNegativeLetter(d, d.T_sa(25), false);
 }
 

@@ -1,7 +1,7 @@
 // Problems 14 and 15: the value of (-L)^2 for a negative whole L (item ①) and of -L^2 for a
 // negative fraction L = -p/q (item ②), whose answer is the fraction -p^2/q^2. Both starts
 // draw both sets; problem 14 shows set 1, problem 15 set 2.
-#include "framework/display/display.h"
+#include "framework/display/fraction_text.h"
 #include "problems/varlum2/problems.h"
 #include "problems/varlum2/value_block.h"
 #include "screen/cp932.h"
@@ -9,14 +9,6 @@
 namespace varlum2 {
 
 namespace {
-
-// DS/DB through ReduceFraction: the value as display text ("-ﾀ2/3ﾀ").
-std::string FractionText(Drill& d, float num, float den) {
-  d.DB = den;
-  d.DS = num;
-  drill::ReduceFraction(d);
-  return d.A2_s;
-}
 
 // Set 1: L -6..-2, -L and L^2. Set 2: q one of 2, 3, 5, 7 and p one of the others or 1, so
 // that p/q is in lowest terms; L = -p/q in RAB$(1), -L^2 = -p^2/q^2 in RAB$(2).
@@ -34,8 +26,8 @@ void DrawSquareFractionSets(Drill& d) {
   T(21) = -d.X_a(d.P);
   T(23) = T(21) * T(21);
   T(24) = T(22) * T(22);
-  d.RAB_sa(1) = FractionText(d, T(21), T(22));
-  d.RAB_sa(2) = FractionText(d, -T(23), T(24));
+  d.RAB_sa(1) = drill::ReducedFractionText(d, T(21), T(22));
+  d.RAB_sa(2) = drill::ReducedFractionText(d, -T(23), T(24));
 }
 
 // The fraction's bar stands at the row; the frame is taller and two more rows are laid out.

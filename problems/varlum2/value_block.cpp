@@ -48,14 +48,14 @@ void DrawSubstituting(Drill& d, int row, const std::string& conditions) {
   DrawRow(d, 48, row, 15, conditions + "を代入すると"_sj);
 }
 
-void DrawRemarkBehind(Drill& d, const std::string& text) {
+void DrawSubstitutionRemark(Drill& d, const std::string& text) {
   Members& m = M(d);
   drill::DrawRemarkBehind(d, m.XI1, m.YI1, 48, text);
 }
 
 void DrawMinusSquareRemark(Drill& d) {
   const std::string& letter = d.F_sa(21);
-  DrawRemarkBehind(d, "-" + letter + "^2=-1*" + letter + "*" + letter);
+  DrawSubstitutionRemark(d, "-" + letter + "^2=-1*" + letter + "*" + letter);
 }
 
 void DrawValue(Drill& d, int row, const std::string& value) {

@@ -59,8 +59,9 @@ Next CloseSignedValue(Drill& d, const std::string& value, bool above_zero);
 // The substitution sentence at (X(31) + 48, Y(row)): the conditions, then "を代入すると".
 void DrawSubstituting(Drill& d, int row, const std::string& conditions);
 
-// A remark in colour 11 on the line just drawn, 48 px behind its end; XI1, YI1 keep that end.
-void DrawRemarkBehind(Drill& d, const std::string& text);
+// A remark in colour 11 behind the substitution line just drawn, 48 px behind its end; XI1,
+// YI1 keep that end.
+void DrawSubstitutionRemark(Drill& d, const std::string& text);
 
 // The remark behind the substitution line of a negated square: "-b^2=-1*b*b", b the letter
 // of set 2.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/display/minus_zero.h"
 #include "framework/display/reduction_math.h"
 #include "tests/display/display_support.h"
 
@@ -103,6 +104,23 @@ TEST(GcdLcm, NonFiniteOperandsEnd) {
   EXPECT_EQ(drill::ReduceOf(3, inf).kind, 0);
 }
 
+TEST(WithoutMinusZero, OnlyANegativeZeroChanges) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    float in, out;
+    bool negative;
+  } const cases[] = {
+      {-0.0f, 0, false}, {0, 0, false}, {-3, -3, true}, {2.5f, 2.5f, false},
+      {-1e-30f, -1e-30f, true},  // tiny but not zero: keeps its sign
+  };
+  for (const Case& c : cases) {
+    const float v = drill::WithoutMinusZero(c.in);
+    EXPECT_EQ(v, c.out) << c.in;
+    EXPECT_EQ(std::signbit(v), c.negative) << c.in;
+  }
+  EXPECT_TRUE(std::isnan(drill::WithoutMinusZero(nan)));
+}
+
 struct SumCase {
   float s1, b1, s2, b2;
   float db, ds1, ds2, ds4;
@@ -146,6 +164,7 @@ TEST(AddFractions, BringsBothOverTheLeastCommonDenominator) {
     EXPECT_EQ(U(f.d.A41_s), c.a41) << label;
     EXPECT_GE(f.d.DBM1, 0) << label;
     EXPECT_GE(f.d.DBM2, 0) << label;
+    EXPECT_FALSE(std::signbit(f.d.DSM1) && f.d.DSM1 == 0) << label;  // 0/-3 leaves no "-0"
   }
 }
 
