@@ -1,5 +1,7 @@
 #include "framework/problem/letters.h"
 
+#include "framework/problem/take_entry.h"
+
 namespace drill {
 
 void SetLetterTable(Drill& d, std::string_view table) {
@@ -9,14 +11,12 @@ void SetLetterTable(Drill& d, std::string_view table) {
 void DrawDifferentLetters(Drill& d, std::string_view table, float count,
                           std::span<const LetterDraw> draws, float* counter) {
   SetLetterTable(d, table);
-  float local = 0;
-  float& i = counter ? *counter : local;
   for (size_t k = 0; k < draws.size(); ++k) {
     const LetterDraw& draw = draws[k];
     draw.pick = d.screen.RND_INT(draw.choices, 1);
     draw.letter = d.X_sa(draw.pick);
     if (k + 1 == draws.size()) break;
-    for (i = draw.pick; i <= count - 1; ++i) d.X_sa(i) = d.X_sa(i + 1);
+    TakeEntry(d.X_sa, draw.pick, count, counter);
     --count;
   }
 }
