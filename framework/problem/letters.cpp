@@ -21,4 +21,21 @@ void DrawDifferentLetters(Drill& d, std::string_view table, float count,
   }
 }
 
+namespace {
+
+// The pair's letters, one to each member in order.
+void GivePair(std::initializer_list<std::string*> members, std::string_view pair) {
+  size_t k = 0;
+  for (std::string* member : members) *member = std::string(1, pair.at(k++));
+}
+
+}  // namespace
+
+void DrawLetterPairs(Drill& d, std::initializer_list<std::string*> one,
+                     std::initializer_list<std::string*> other) {
+  d.P = d.screen.RND_INT(2, 1);
+  GivePair(one, d.P == 1 ? "ab" : "xy");
+  GivePair(other, d.P == 1 ? "xy" : "ab");
+}
+
 }  // namespace drill

@@ -1,6 +1,7 @@
 // The letter table and the draw of different letters from it: which letters come out, which
 // picks are kept, and what the table holds afterwards (later code of a start may read it).
-// Below them the taking of one entry that those draws stand on.
+// Below them the taking of one entry that those draws stand on, and the coin between the
+// letter pairs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -109,6 +110,22 @@ TEST(TakeEntry, NumbersWithoutACounter) {
   EXPECT_EQ((std::vector<float>{f.d.X_a(1), f.d.X_a(2), f.d.X_a(3), f.d.X_a(4)}),
             (std::vector<float>{20, 30, 40, 40}));
   EXPECT_EQ(f.d.II, 7);
+}
+
+// One draw into P decides both sides; each member takes its pair's letter in order, and the
+// members not named keep what they held.
+TEST(LetterPairs, OneCoinGivesEachSideItsPair) {
+  for (int coin = 1; coin <= 2; ++coin) {
+    DrillFixture f;
+    f.screen.ScriptRandom({Pick(coin, 2, 1), Pick(3, 5, 1)});
+    f.d.F_sa(3) = "0";
+    drill::DrawLetterPairs(f.d, {&f.d.F_sa(1), &f.d.F_sa(2)}, {&f.d.F_sa(21)});
+    const std::string got = f.d.F_sa(1) + f.d.F_sa(2) + "," + f.d.F_sa(21);
+    EXPECT_EQ(got, coin == 1 ? "ab,x" : "xy,a");
+    EXPECT_EQ(f.d.P, coin);
+    EXPECT_EQ(f.d.F_sa(3), "0");
+    EXPECT_EQ(f.screen.RND_INT(5, 1), 3) << "the coin is the only draw";
+  }
 }
 
 }  // namespace
