@@ -12,7 +12,7 @@ float DrawPosition(drill::Drill& d, float n) {
   return d.P;
 }
 
-void DrawDifferentLetters(drill::Drill& d, std::initializer_list<std::string*> letters) {
+void DrawLettersFromAbxy(drill::Drill& d, std::initializer_list<std::string*> letters) {
   std::vector<drill::LetterDraw> draws;
   float left = 4;
   for (std::string* letter : letters) draws.push_back({d.P, *letter, left--});

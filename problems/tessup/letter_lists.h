@@ -15,6 +15,6 @@ float DrawPosition(drill::Drill& d, float n);
 // Different letters from a fresh letter list X$(1..4) = "a", "b", "x", "y" into the members
 // given, in order: each drawn into P from the letters still in the list (4, then 3 ...);
 // every letter but the last is removed, KK counting the places that move.
-void DrawDifferentLetters(drill::Drill& d, std::initializer_list<std::string*> letters);
+void DrawLettersFromAbxy(drill::Drill& d, std::initializer_list<std::string*> letters);
 
 }  // namespace tessup

@@ -39,7 +39,7 @@ void FillRelationLists(drill::Drill& d, const std::string& a, const std::string&
 }  // namespace
 
 void BuildRelationPage(drill::Drill& d) {
-  DrawDifferentLetters(d, {&d.T_sa(1), &d.T_sa(2)});
+  DrawLettersFromAbxy(d, {&d.T_sa(1), &d.T_sa(2)});
   FillRelationLists(d, d.T_sa(1), d.T_sa(2));
   Members& m = M(d);
   // One position serves the three parallel lists, so they stay aligned.

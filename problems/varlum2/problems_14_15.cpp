@@ -42,7 +42,7 @@ void DrawSquareFractionSets(Drill& d) {
 constexpr ValueOpening Opening(float k) {
   return {.number = k,
           .draw = DrawSquareFractionSets,
-          .letters = ChooseLetters,
+          .letters = DrawDifferentSetLetters,
           .wy2 = 144,
           .last_row = 38,
           .clears_points = true};
