@@ -2,7 +2,9 @@
 // The letter tables that problem starts write into X$(1..n), and the draw of different
 // letters from one: a drawn letter is taken out by moving the entries behind it one place
 // down (the last of them keeps its old value; nothing is cleared), so that the next draw
-// finds only the letters not drawn yet at the front.
+// finds only the letters not drawn yet at the front. Also the coin between the letter pairs
+// a, b and x, y.
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,5 +30,12 @@ struct LetterDraw {
 // caller names one, is the member the program counts i in.
 void DrawDifferentLetters(Drill& d, std::string_view table, float count,
                           std::span<const LetterDraw> draws, float* counter = nullptr);
+
+// One draw P = INT(RND * 2 + 1) between the pairs a, b and x, y: P = 1 gives the members of
+// `one` a, b and those of `other` x, y (in order: the first member the first letter), P = 2
+// the other way round. Each list names at most two members; `other` may be empty. Comes after
+// NumbersToStrings, which writes "0" into every F$().
+void DrawLetterPairs(Drill& d, std::initializer_list<std::string*> one,
+                     std::initializer_list<std::string*> other = {});
 
 }  // namespace drill

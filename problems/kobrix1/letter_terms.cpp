@@ -2,6 +2,7 @@
 
 #include "framework/answer/answer.h"
 #include "framework/display/fraction_text.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix1/term_strings.h"
 
 namespace kobrix1 {
@@ -16,9 +17,7 @@ void DrawLetterTermNumbers(drill::Drill& d, FirstTerm form) {
   drill::NumbersToStrings(d);
   UnitCoefficient(d, 2, 3, "+");
   // After NumbersToStrings, which writes "0" into every F$().
-  d.P = d.screen.RND_INT(2, 1);
-  d.F_sa(1) = d.P == 1 ? "a" : "x";
-  d.F_sa(2) = d.P == 1 ? "b" : "y";
+  drill::DrawLetterPairs(d, {&d.F_sa(1), &d.F_sa(2)});
 }
 
 std::string FirstTermText(const drill::Drill& d, FirstTerm form) {

@@ -1,8 +1,6 @@
 #pragma once
 // The number generators of problems 15 to 20. Every start of a group runs its whole
 // generator, which fills all sets of the group, and shows one of them.
-#include <initializer_list>
-
 #include "framework/state/drill.h"
 
 namespace kobrix1 {
@@ -26,10 +24,5 @@ void MakeNumberSets19To20(drill::Drill& d);
 // Two different values of a list of four: X(1..4) = list; T(first) takes a drawn entry, the
 // entries behind it close the gap, and T(second) takes a drawn entry of the three left.
 void DrawTwoOfFour(drill::Drill& d, const float (&list)[4], int first, int second);
-
-// P = 1 or 2: the F$() entries `first` take "a" and the entries `second` "x", or the other
-// way round. Drawn after NumbersToStrings, which writes "0" into every F$() entry.
-void DrawLetters(drill::Drill& d, std::initializer_list<int> first,
-                 std::initializer_list<int> second);
 
 }  // namespace kobrix1

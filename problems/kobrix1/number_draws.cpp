@@ -1,5 +1,6 @@
-// The draws that both number generators of problems 15 to 20 make: two different values of a
-// list, and the letters of the sets.
+// The draw that both number generators of problems 15 to 20 make: two different values of a
+// list.
+#include "framework/problem/take_entry.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 
 namespace kobrix1 {
@@ -7,17 +8,9 @@ namespace kobrix1 {
 void DrawTwoOfFour(drill::Drill& d, const float (&list)[4], int first, int second) {
   for (int i = 1; i <= 4; ++i) d.X_a(i) = list[i - 1];
   d.P = d.screen.RND_INT(4, 1);
-  d.T_a(first) = d.X_a(d.P);
-  for (d.II = d.P; d.II <= 3; ++d.II) d.X_a(d.II) = d.X_a(d.II + 1);
+  d.T_a(first) = drill::TakeEntry(d.X_a, d.P, 4, &d.II);
   d.P = d.screen.RND_INT(3, 1);
   d.T_a(second) = d.X_a(d.P);
-}
-
-void DrawLetters(drill::Drill& d, std::initializer_list<int> first,
-                 std::initializer_list<int> second) {
-  d.P = d.screen.RND_INT(2, 1);
-  for (int i : first) d.F_sa(i) = d.P == 1 ? "a" : "x";
-  for (int i : second) d.F_sa(i) = d.P == 1 ? "x" : "a";
 }
 
 }  // namespace kobrix1

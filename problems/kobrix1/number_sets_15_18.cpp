@@ -1,4 +1,5 @@
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 
 namespace kobrix1 {
@@ -23,7 +24,10 @@ void MakeNumberSets15To18(drill::Drill& d) {
   d.T_a(31) = -d.T_a(31);
 
   drill::NumbersToStrings(d);
-  DrawLetters(d, {1, 21}, {11, 31});
+  // Set 3 shares set 1's letter and set 4 set 2's.
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(11)});
+  d.F_sa(21) = d.F_sa(1);
+  d.F_sa(31) = d.F_sa(11);
 
   // Negative factors stand in brackets in the questions; T$(32) stays bare for the step's
   // denominator, its bracketed form goes to T$(35).

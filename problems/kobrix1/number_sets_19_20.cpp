@@ -1,5 +1,6 @@
 #include "framework/answer/answer.h"
 #include "framework/display/fraction_text.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix1/monomial_number_sets.h"
 
 namespace kobrix1 {
@@ -27,7 +28,7 @@ void MakeNumberSets19To20(drill::Drill& d) {
   d.X_sa(4) = drill::ReducedFractionText(d, -d.T_a(21), d.T_a(22));
 
   drill::NumbersToStrings(d);
-  DrawLetters(d, {1}, {21});
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
 }
 
 }  // namespace kobrix1

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix1/conventions.h"
-#include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/linear_panel.h"
 #include "problems/kobrix1/pair_sets.h"
 #include "problems/kobrix1/problems.h"
@@ -34,7 +34,7 @@ Next StartBracket(Drill& d, const BracketProblem& p) {
   DrawPairSet(d, 0, {0, -1, Operation::Sum});
   DrawPairSet(d, 20, {0, 1, Operation::Difference});
   drill::NumbersToStrings(d);
-  DrawLetters(d, {1}, {21});  // F$(1), F$(21): "a", "x" or "x", "a"
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
   MakeSetTermStrings(d, 0);
   MakeSetTermStrings(d, 20);
   SetProblemGrid(d, 36);

@@ -1,8 +1,8 @@
 #include "problems/kobrix1/two_expressions.h"
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix1/conventions.h"
-#include "problems/kobrix1/monomial_number_sets.h"
 #include "problems/kobrix1/term_boxes.h"
 #include "problems/kobrix1/term_strings.h"
 #include "screen/cp932.h"
@@ -30,7 +30,7 @@ Next StartTwoExpressions(Drill& d, const TwoExpressionProblem& p) {
   DrawPairSet(d, 0, {1, -1, p.operation});
   DrawPairSet(d, 20, {-1, 1, p.operation});
   drill::NumbersToStrings(d);
-  DrawLetters(d, {1}, {21});  // F$(1), F$(21): "a", "x" or "x", "a"
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
   MakeSetTermStrings(d, 0);
   MakeSetTermStrings(d, 20);
   SetProblemGrid(d, 36);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix2/conventions.h"
 #include "problems/kobrix2/term_strings.h"
 
@@ -27,7 +28,7 @@ void MultiplyOutBrackets(drill::Drill& d, int first) {
   d.T_a(12) = d.T_a(first + 1) + d.T_a(10);
   drill::NumbersToStrings(d);
   TermsToSignedStrings(d);
-  ChooseLetters(d);
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
 }
 
 void DrawCollectedTerms(drill::Drill& d, int coefficient, int constant, int second_constant) {

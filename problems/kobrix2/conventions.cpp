@@ -12,12 +12,6 @@ using drill::Drill;
 
 void OpenKobrix2Problem(Drill& d, float k) { drill::OpenProblem(d, k, 448, 99); }
 
-void ChooseLetters(Drill& d) {
-  d.P = d.screen.RND_INT(2, 1);
-  d.F_sa(1) = d.P == 1 ? "a" : "x";
-  d.F_sa(21) = d.P == 1 ? "x" : "a";
-}
-
 void DrawExercise(Drill& d, float dx, const std::string& exercise) {
   drill::SetProblemGrid(d, 54);
   drill::DrawInstruction(d, "次の計算をしなさい。"_sj);

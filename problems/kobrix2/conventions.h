@@ -1,8 +1,8 @@
 #pragma once
 // What every kobrix2 problem start and its step and answer hooks do alike, on the
 // framework's problem start: the opening (badge and frame from (48, 63) to (448, 99)), the
-// letter choice, the rows 54 px apart with the instruction and the exercise, the one answer
-// field with what it accepts, the guidance, and the worked lines below the exercise.
+// rows 54 px apart with the instruction and the exercise, the one answer field with what it
+// accepts, the guidance, and the worked lines below the exercise.
 #include <string>
 
 #include "framework/display/fraction_text.h"
@@ -15,10 +15,6 @@ using drill::Next;
 
 // IM = k, CCC1 = 7, work area cleared, badge and frame drawn, answer fields 1 to 5 emptied.
 void OpenKobrix2Problem(drill::Drill& d, float k);
-
-// The last draw of every problem's numbers: P = 1 gives F$(1) = "a" and F$(21) = "x",
-// P = 2 the other way round. Comes after NumbersToStrings, which sets every F$() to "0".
-void ChooseLetters(drill::Drill& d);
 
 // The layout grid (X(31) = 64, rows Y(31..36) = 288 ... 558, 54 px apart), the instruction
 // "次の計算をしなさい。" and the exercise in colour 15 at (X(31) + dx, Y(31)).

@@ -4,6 +4,7 @@
 
 #include "framework/answer/answer.h"
 #include "framework/display/fraction_text.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix2/number_draws.h"
 #include "problems/kobrix2/conventions.h"
 
@@ -37,7 +38,7 @@ void GenerateNumbers12(Drill& d) {
   d.T_a(24) = d.T_a(21) * d.T_a(22);
   d.T_a(25) = d.T_a(21) * d.T_a(23);
   drill::NumbersToStrings(d);
-  ChooseLetters(d);
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
 }
 
 void GenerateNumbers34(Drill& d) {
@@ -46,7 +47,7 @@ void GenerateNumbers34(Drill& d) {
   DrawBracketSet(d, 20, true);
   d.X_sa(2) = drill::ReducedFractionText(d, d.T_a(21), d.T_a(22));
   drill::NumbersToStrings(d);
-  ChooseLetters(d);
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
   RewriteUnitCoefficient(d, 3);
   RewriteUnitCoefficient(d, 23);
 }
@@ -61,7 +62,7 @@ void GenerateNumbers56(Drill& d) {
   d.X_sa(2) = drill::ReducedFractionText(d, d.T_a(22), d.T_a(21));
   d.X_sa(3) = drill::ReducedFractionText(d, d.T_a(21), d.T_a(22));
   drill::NumbersToStrings(d);
-  ChooseLetters(d);
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
   RewriteUnitCoefficient(d, 23);
 }
 

@@ -1,5 +1,7 @@
 #include "problems/kobrix2/number_draws.h"
 
+#include "framework/problem/take_entry.h"
+
 namespace kobrix2 {
 
 void DrawWithoutReplacement(drill::Drill& d, int first, int count, float fifth) {
@@ -11,8 +13,7 @@ void DrawWithoutReplacement(drill::Drill& d, int first, int count, float fifth) 
   const float kLastMoved[] = {4, 3, 2, 0};
   for (int j = 1; j <= count; ++j) {
     d.P = d.screen.RND_INT(kPositions[j - 1], 1);
-    d.T_a(first + j - 1) = d.X_a(d.P);
-    for (d.II = d.P; d.II <= kLastMoved[j - 1]; ++d.II) d.X_a(d.II) = d.X_a(d.II + 1);
+    d.T_a(first + j - 1) = drill::TakeEntry(d.X_a, d.P, kLastMoved[j - 1] + 1, &d.II);
   }
 }
 

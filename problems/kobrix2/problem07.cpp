@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/kobrix2/number_draws.h"
 #include "problems/kobrix2/problems.h"
 #include "problems/kobrix2/conventions.h"
@@ -26,7 +27,7 @@ Next Problem07(Drill& d) {
   d.T_a(7) = d.T_a(1) * d.T_a(3);
   d.T_a(8) = d.T_a(1) * d.T_a(4);
   drill::NumbersToStrings(d);
-  ChooseLetters(d);
+  drill::DrawLetterPairs(d, {&d.F_sa(1)}, {&d.F_sa(21)});
   DrawExercise(d, 32, StackedFraction(Numerator07(d), d.T_sa(2)) + "*" + d.T_sa(5));
   return CloseKobrix2Problem(d, Answer07(d), AnswerKept::Whole);
 }

@@ -12,14 +12,7 @@ float DrawPosition(drill::Drill& d, float n) {
   return d.P;
 }
 
-std::string TakeAt(drill::Drill& d, drill::Arr<std::string>& list, float n) {
-  std::string taken = list(d.P);
-  float& kk = M(d).KK;
-  for (kk = d.P; kk <= n - 1; ++kk) list(kk) = list(kk + 1);
-  return taken;
-}
-
-void DrawDifferentLetters(drill::Drill& d, std::initializer_list<std::string*> letters) {
+void DrawLettersFromAbxy(drill::Drill& d, std::initializer_list<std::string*> letters) {
   std::vector<drill::LetterDraw> draws;
   float left = 4;
   for (std::string* letter : letters) draws.push_back({d.P, *letter, left--});

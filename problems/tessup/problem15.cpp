@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 #include "problems/tessup/conventions.h"
 #include "problems/tessup/problems.h"
 #include "problems/tessup/rule_panels.h"
@@ -70,9 +71,7 @@ Next Problem15(Drill& d) {
   OpenProblem(d, 15, 480, 162);
   drill::ClearFigurePoints(d);
   DrawNumbers(d);
-  d.P = d.screen.RND_INT(2, 1);
-  d.F_sa(1) = d.P == 1 ? "a" : "x";
-  d.F_sa(2) = d.P == 1 ? "b" : "y";
+  drill::DrawLetterPairs(d, {&d.F_sa(1), &d.F_sa(2)});
   DrawRelations(d);
   SetProblemGrid(d, 36, 288, 38);
   DrawPage(d);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/problem/take_entry.h"
 #include "problems/tessup/letter_lists.h"
 #include "problems/tessup/members.h"
 #include "screen/cp932.h"
@@ -38,16 +39,16 @@ void FillRelationLists(drill::Drill& d, const std::string& a, const std::string&
 }  // namespace
 
 void BuildRelationPage(drill::Drill& d) {
-  DrawDifferentLetters(d, {&d.T_sa(1), &d.T_sa(2)});
+  DrawLettersFromAbxy(d, {&d.T_sa(1), &d.T_sa(2)});
   FillRelationLists(d, d.T_sa(1), d.T_sa(2));
   Members& m = M(d);
   // One position serves the three parallel lists, so they stay aligned.
   for (m.JJ = 0; m.JJ <= 3; ++m.JJ) {
     d.II = 6 - m.JJ;
     DrawPosition(d, d.II);
-    d.T_sa(10 * m.JJ + 3) = TakeAt(d, d.X_sa, d.II);
-    d.T_sa(10 * m.JJ + 4) = TakeAt(d, d.F_sa, d.II);
-    d.T_sa(10 * m.JJ + 5) = TakeAt(d, d.RAB_sa, d.II);
+    d.T_sa(10 * m.JJ + 3) = drill::TakeEntry(d.X_sa, d.P, d.II, &m.KK);
+    d.T_sa(10 * m.JJ + 4) = drill::TakeEntry(d.F_sa, d.P, d.II, &m.KK);
+    d.T_sa(10 * m.JJ + 5) = drill::TakeEntry(d.RAB_sa, d.P, d.II, &m.KK);
   }
 }
 

@@ -53,7 +53,7 @@ void DrawSigns(drill::Drill& d) {
 void BuildSidesPage(drill::Drill& d) {
   DrawNumbers(d);
   drill::NumbersToStrings(d);
-  DrawDifferentLetters(d, {&d.F_sa(1), &d.F_sa(2), &d.F_sa(21)});
+  DrawLettersFromAbxy(d, {&d.F_sa(1), &d.F_sa(2), &d.F_sa(21)});
   if (d.T_a(2) > 0) d.T_sa(2) = "+" + d.T_sa(2);
   if (d.T_a(22) > 0) d.T_sa(22) = "+" + d.T_sa(22);
   DrawSigns(d);

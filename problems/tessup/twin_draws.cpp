@@ -1,6 +1,7 @@
 #include "problems/tessup/twin_draws.h"
 
 #include "framework/answer/answer.h"
+#include "framework/problem/letters.h"
 
 namespace tessup {
 namespace {
@@ -9,18 +10,7 @@ namespace {
 // other pair, in F$(1), F$(2) and F$(21), F$(22).
 void StringsAndLetterPairs(drill::Drill& d) {
   drill::NumbersToStrings(d);
-  d.P = d.screen.RND_INT(2, 1);
-  if (d.P == 1) {
-    d.F_sa(1) = "a";
-    d.F_sa(21) = "x";
-    d.F_sa(2) = "b";
-    d.F_sa(22) = "y";
-  } else {
-    d.F_sa(21) = "a";
-    d.F_sa(1) = "x";
-    d.F_sa(22) = "b";
-    d.F_sa(2) = "y";
-  }
+  drill::DrawLetterPairs(d, {&d.F_sa(1), &d.F_sa(2)}, {&d.F_sa(21), &d.F_sa(22)});
 }
 
 // T(21) 8..12, then T(22) 30..70 in tens: the last two draws of problems 11 to 14.

@@ -28,7 +28,7 @@ void DrawMinusProductSets(Drill& d) {
 // Set s's condition and expression under item ① or ②; the value is accepted as it stands
 // (no "+") or as "xq".
 Next StartMinusProduct(Drill& d, float k, int s, const std::string& item) {
-  OpenValueProblem(d, {k, DrawMinusProductSets, ChooseLetters});
+  OpenValueProblem(d, {k, DrawMinusProductSets, DrawDifferentSetLetters});
   const auto& T = d.T_sa;
   ShowValueQuestion(d, {ValueInstruction(), item, Condition(d, s),
                         T(s + 2) + "-" + T(s + 3) + d.F_sa(s + 1)});

@@ -30,14 +30,14 @@ Next CloseNegativeLetter(Drill& d, const std::string& value, bool above_zero) {
 }  // namespace
 
 Next Problem10(Drill& d) {
-  OpenValueProblem(d, {10, DrawNegativeLetterSets, ChooseLetters});
+  OpenValueProblem(d, {10, DrawNegativeLetterSets, DrawDifferentSetLetters});
   ShowValueQuestion(d, {ValueInstruction(), "①"_sj, Condition(d, 0), "-" + d.F_sa(1)});
   return CloseNegativeLetter(d, d.T_sa(5), true);  // |L|, also "+" and |L|
 }
 
 // k stacked over the letter.
 Next Problem11(Drill& d) {
-  OpenValueProblem(d, {11, DrawNegativeLetterSets, ChooseLetters});
+  OpenValueProblem(d, {11, DrawNegativeLetterSets, DrawDifferentSetLetters});
   ShowValueQuestion(d, {ValueInstruction(), "②"_sj, Condition(d, 20),
                         drill::StackedFraction(d.T_sa(23), d.F_sa(21))});
   return CloseNegativeLetter(d, d.T_sa(25), false);

@@ -18,7 +18,10 @@ void DrawSquareSets(Drill& d) {
 }
 
 constexpr ValueOpening Opening(float k) {
-  return {.number = k, .draw = DrawSquareSets, .letters = ChooseLetters, .clears_points = true};
+  return {.number = k,
+          .draw = DrawSquareSets,
+          .letters = DrawDifferentSetLetters,
+          .clears_points = true};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // negative fraction L = -p/q (item ②), whose answer is the fraction -p^2/q^2. Both starts
 // draw both sets; problem 14 shows set 1, problem 15 set 2.
 #include "framework/display/fraction_text.h"
+#include "framework/problem/take_entry.h"
 #include "problems/varlum2/problems.h"
 #include "problems/varlum2/value_block.h"
 #include "screen/cp932.h"
@@ -20,8 +21,7 @@ void DrawSquareFractionSets(Drill& d) {
   const float kCandidates[] = {2, 3, 5, 7, 1};
   for (int i = 1; i <= 5; ++i) d.X_a(i) = kCandidates[i - 1];
   d.P = d.screen.RND_INT(4, 1);  // q among the four primes: never 1
-  T(22) = d.X_a(d.P);
-  for (float i = d.P; i <= 4; ++i) d.X_a(i) = d.X_a(i + 1);
+  T(22) = drill::TakeEntry(d.X_a, d.P, 5);
   d.P = d.screen.RND_INT(4, 1);  // p among the other three primes and 1
   T(21) = -d.X_a(d.P);
   T(23) = T(21) * T(21);
@@ -34,7 +34,7 @@ void DrawSquareFractionSets(Drill& d) {
 constexpr ValueOpening Opening(float k) {
   return {.number = k,
           .draw = DrawSquareFractionSets,
-          .letters = ChooseLetters,
+          .letters = DrawDifferentSetLetters,
           .wy2 = 144,
           .last_row = 38,
           .clears_points = true};

@@ -1,6 +1,7 @@
 // Problems 16 and 17: the value of kA+mB with two positive numbers and of kA-mB with a
 // negative number for A, the two letters a, b or x, y. Both starts draw both sets; problem
 // 16 shows set 1, problem 17 set 2 (labelled ① as well).
+#include "framework/problem/letters.h"
 #include "problems/varlum2/problems.h"
 #include "problems/varlum2/value_block.h"
 #include "screen/cp932.h"
@@ -31,13 +32,7 @@ void DrawTwoLetterSets(Drill& d) {
 
 // a, b for one set and x, y for the other, either way round.
 void ChooseLetterPairs(Drill& d) {
-  d.P = d.screen.RND_INT(2, 1);
-  const char* first = d.P == 1 ? "ab" : "xy";
-  const char* second = d.P == 1 ? "xy" : "ab";
-  d.F_sa(1) = std::string(1, first[0]);
-  d.F_sa(2) = std::string(1, first[1]);
-  d.F_sa(21) = std::string(1, second[0]);
-  d.F_sa(22) = std::string(1, second[1]);
+  drill::DrawLetterPairs(d, {&d.F_sa(1), &d.F_sa(2)}, {&d.F_sa(21), &d.F_sa(22)});
 }
 
 // "a=4,b=3": both conditions of set s.

@@ -17,7 +17,7 @@ void OpenValueProblem(Drill& d, const ValueOpening& p) {
   SetProblemGrid(d, 36, 234, p.last_row);
 }
 
-void ChooseLetters(Drill& d) {
+void DrawDifferentSetLetters(Drill& d) {
   PickTwoLetters(d, "abxy", 4, d.P, d.P, d.F_sa(1), d.F_sa(21));
 }
 

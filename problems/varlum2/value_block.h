@@ -24,9 +24,9 @@ struct ValueOpening {
 };
 void OpenValueProblem(Drill& d, const ValueOpening& p);
 
-// The single-letter choice: F$(1) one of a, b, x, y (P = INT(4r+1)); the other three close up
-// in X$(1..3); F$(21) one of them (P = INT(3r+1)).
-void ChooseLetters(Drill& d);
+// The one letter of each set, different: F$(1) one of a, b, x, y (P = INT(4r+1)); the other
+// three close up in X$(1..3); F$(21) one of them (P = INT(3r+1)).
+void DrawDifferentSetLetters(Drill& d);
 
 // "次の場合に、式の値を求めなさい。" and, over item ② of problems 13 and 15,
 // "次の場合に、それぞれの式の値を求めなさい。"

@@ -1,11 +1,14 @@
 // The letter table and the draw of different letters from it: which letters come out, which
 // picks are kept, and what the table holds afterwards (later code of a start may read it).
+// Below them the taking of one entry that those draws stand on, and the coin between the
+// letter pairs.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "framework/problem/letters.h"
+#include "framework/problem/take_entry.h"
 #include "tests/support/drill_fixture.h"
 #include "tests/support/keys.h"
 
@@ -70,6 +73,58 @@ TEST(Letters, SecondFromTheLettersLeft) {
       EXPECT_NE(a, b) << first << ", " << second;
       EXPECT_EQ(f.d.X_sa(6), "z") << "the last entry keeps its letter";
     }
+  }
+}
+
+// The entry comes back, the gap closes up to entry n, and the counter ends where the loop
+// leaves it: at n after a move, at the pick when nothing moves (a pick past n as well, which
+// the last of a run of draws may make).
+TEST(TakeEntry, TakesTheEntryAndClosesTheGapUpToN) {
+  struct Case {
+    float pick, n;
+    std::string taken;
+    std::vector<std::string> after;
+    float counter;
+  };
+  for (const Case& c : std::vector<Case>{
+           {2, 5, "b", {"a", "c", "d", "e", "e", "f"}, 5},
+           {1, 3, "a", {"b", "c", "c", "d", "e", "f"}, 3},
+           {5, 5, "e", {"a", "b", "c", "d", "e", "f"}, 5},
+           {2, 1, "b", {"a", "b", "c", "d", "e", "f"}, 2},
+       }) {
+    DrillFixture f;
+    drill::SetLetterTable(f.d, "abcdef");
+    float counter = -1;
+    EXPECT_EQ(drill::TakeEntry(f.d.X_sa, c.pick, c.n, &counter), c.taken) << c.pick << " of " << c.n;
+    EXPECT_EQ(Table(f.d, 6), c.after) << c.pick << " of " << c.n;
+    EXPECT_EQ(counter, c.counter) << c.pick << " of " << c.n;
+  }
+}
+
+// A list of numbers the same way; with no counter named no member is touched.
+TEST(TakeEntry, NumbersWithoutACounter) {
+  DrillFixture f;
+  for (int i = 1; i <= 4; ++i) f.d.X_a(i) = 10.0f * i;
+  f.d.II = 7;
+  EXPECT_EQ(drill::TakeEntry(f.d.X_a, 1, 4), 10);
+  EXPECT_EQ((std::vector<float>{f.d.X_a(1), f.d.X_a(2), f.d.X_a(3), f.d.X_a(4)}),
+            (std::vector<float>{20, 30, 40, 40}));
+  EXPECT_EQ(f.d.II, 7);
+}
+
+// One draw into P decides both sides; each member takes its pair's letter in order, and the
+// members not named keep what they held.
+TEST(LetterPairs, OneCoinGivesEachSideItsPair) {
+  for (int coin = 1; coin <= 2; ++coin) {
+    DrillFixture f;
+    f.screen.ScriptRandom({Pick(coin, 2, 1), Pick(3, 5, 1)});
+    f.d.F_sa(3) = "0";
+    drill::DrawLetterPairs(f.d, {&f.d.F_sa(1), &f.d.F_sa(2)}, {&f.d.F_sa(21)});
+    const std::string got = f.d.F_sa(1) + f.d.F_sa(2) + "," + f.d.F_sa(21);
+    EXPECT_EQ(got, coin == 1 ? "ab,x" : "xy,a");
+    EXPECT_EQ(f.d.P, coin);
+    EXPECT_EQ(f.d.F_sa(3), "0");
+    EXPECT_EQ(f.screen.RND_INT(5, 1), 3) << "the coin is the only draw";
   }
 }
 

@@ -46,7 +46,7 @@ TEST(Varlum2ValueBlock, LetterChoiceGivesEveryOrderedPairOfTwoDifferentLetters) 
     for (int second = 1; second <= 3; ++second) {
       Varlum2Fixture f;
       f.screen.ScriptRandom({Pick(first, 4, 1), Pick(second, 3, 1)});
-      varlum2::ChooseLetters(f.d);
+      varlum2::DrawDifferentSetLetters(f.d);
       EXPECT_EQ(f.d.F_sa(1), std::string(1, "abxy"[first - 1]));
       EXPECT_NE(f.d.F_sa(1), f.d.F_sa(21));
       EXPECT_EQ(f.d.X_sa(4), "y") << "the last entry stays";
