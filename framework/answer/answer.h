@@ -12,6 +12,8 @@ void FlushKeys(Drill& d);
 void ReadTextLine(Drill& d);
 // Erases the line ReadTextLine last read (its start X1, Y1 and pen XX), as Backspace does.
 void EraseTextLine(Drill& d);
+// FKIG 1 when I_s is one of the ten letter and bracket keys it knows, else 0. No drill calls
+// it yet; a caller sets I_s, calls it and reads FKIG.
 void CheckSpecialKey(Drill& d);
 
 // Problem frame and number strings.
@@ -24,6 +26,7 @@ void DigitsToLetters(Drill& d);
 // reaches x 1120 (the trampoline continues at the attempt loop).
 void DrawAnswerLine(Drill& d);
 void ReadAnswer(Drill& d);
+// Outlines around a cell or two at (X, Y). No drill calls them yet; a caller sets X and Y.
 void DrawSmallFrame(Drill& d);   // outline (X-4, Y-2)-(X+36, Y+18)
 void DrawSmallFrame2(Drill& d);  // outline (X-4, Y+1)-(X+36, Y+15)
 void DrawSmallFrame3(Drill& d);  // outline (X-4, Y-1)-(X+28, Y+17)
