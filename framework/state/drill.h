@@ -1,8 +1,8 @@
 #pragma once
-// The drill state: every member that routines of more than one folder share, under the names
-// of the program text ("$" -> _s, array -> _a, string array -> _sa). Routines talk through
-// these members exactly as the program does: the caller assigns the inputs right before a
-// call and reads the results right after it. A routine sets all its work members on every
+// The drill state: every member that routines of more than one folder share, under one name
+// whose ending tells its kind (a string ends in _s, an array in _a, a string array in _sa).
+// Routines talk through these members: the caller assigns the inputs right before a call and
+// reads the results right after it. A routine sets all its work members on every
 // call, read or not, so that each call leaves the state as its comment says; those that
 // nothing reads yet are marked "written only". Members that one folder uses alone are grouped
 // in a members struct of that folder's name beside this file (display_members.h,
@@ -111,8 +111,8 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   float K1 = 0;  // scratch: right end of the title menu's title; byte lengths in the editor
 };
 
-// Dimensions every array with the bounds of the program text, in its order (start-up does
-// this once; tests call it to get a drill state as start-up leaves it).
+// Dimensions every array from index 0 to its upper bound, SFU_a to the number of problems
+// (start-up does this once; tests call it to get a drill state as start-up leaves it).
 void DimensionArrays(Drill& d);
 
 }  // namespace drill
