@@ -12,8 +12,8 @@ void FlushKeys(Drill& d);
 void ReadTextLine(Drill& d);
 // Erases the line ReadTextLine last read (its start X1, Y1 and pen XX), as Backspace does.
 void EraseTextLine(Drill& d);
-// FKIG 1 when I_s is one of the ten letter and bracket keys it knows, else 0. No drill calls
-// it yet; a caller sets I_s, calls it and reads FKIG.
+// FKIG 1 when I_s is one of the ten keys Q W E R T @ I [ ] S, else 0. No drill calls it yet;
+// a caller sets I_s, calls it and reads FKIG.
 void CheckSpecialKey(Drill& d);
 
 // Problem frame and number strings.

@@ -16,7 +16,7 @@ struct DisplayMembers {
   // Blank removal and the tall root's overline.
   std::string X9_s;
   std::string X8_s;       // written only: RemoveSpaces' last byte
-  float KB8 = 0, IB8 = 0;  // written only: RemoveSpaces' byte count and the index after it
+  float KB8 = 0, IB8 = 0;  // written only: RemoveSpaces' byte count and its loop's end (+1)
   float X_XX = 0;
 
   // Renderer: the pen line kept while a fraction is drawn, the rest kept while a box is drawn.

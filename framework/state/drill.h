@@ -2,13 +2,13 @@
 // The drill state: every member that routines of more than one folder share, under one name
 // whose ending tells its kind (a string ends in _s, an array in _a, a string array in _sa).
 // Routines talk through these members: the caller assigns the inputs right before a call and
-// reads the results right after it. A routine sets all its work members on every
-// call, read or not, so that each call leaves the state as its comment says; those that
-// nothing reads yet are marked "written only". Members that one folder uses alone are grouped
-// in a members struct of that folder's name beside this file (display_members.h,
-// answer_members.h, keyboard_members.h, shell_members.h, figure_members.h); Drill inherits
-// them all, so every routine reaches every member by name. If two folders turn out to need
-// the same name, move it here: one name is one member.
+// reads the results right after it. A routine sets all its work members on every call, read
+// or not, so that each call leaves the state as its comment says; those that nothing reads
+// yet are marked "written only". Members that one folder uses alone are grouped in a members
+// struct of that folder's name beside this file (display_members.h, answer_members.h,
+// keyboard_members.h, shell_members.h, figure_members.h); Drill inherits them all, so every
+// routine reaches every member by name. If two folders turn out to need the same name, move
+// it here: one name is one member.
 #include <memory>
 #include <string>
 
