@@ -1,6 +1,7 @@
 /* The yardstick for bench/startup_idle: a bare SDL2 window of the drills' size, set up the
- * same way (software framebuffer, maximised to the display, resizable), filled in the title box's colour once and then waiting
- * for events until it is closed. */
+ * same way (software framebuffer, maximised to the display, resizable). It fills its surface in
+ * the title box's colour at the start and again after every event (a resize gives it a new
+ * surface), until it is closed. */
 #include <SDL.h>
 
 int main(void) {

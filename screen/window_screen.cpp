@@ -34,7 +34,7 @@ std::string NoWindowMessage(const char* what) {
   return std::string("cannot open the window on DISPLAY ") + display + ": " + what;
 }
 
-// The SDL video subsystem for the life of the window; move-only.
+// The SDL video subsystem for the life of the window; neither copied nor moved.
 class SdlVideo {
  public:
   SdlVideo() {
@@ -48,21 +48,14 @@ class SdlVideo {
       else throw StartupError(NoWindowMessage(""));
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(NoWindowMessage(SDL_GetError()));
-    active_ = true;
   }
+  // Runs only after the constructor succeeded, so the subsystem is up.
   ~SdlVideo() {
-    if (active_) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      SDL_Quit();
-    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
   }
-  SdlVideo(SdlVideo&& o) noexcept : active_(o.active_) { o.active_ = false; }
-  SdlVideo& operator=(SdlVideo&&) = delete;
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
-
- private:
-  bool active_ = false;
 };
 
 using SdlWindow = Owned<SDL_Window, SDL_DestroyWindow>;

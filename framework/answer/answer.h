@@ -12,6 +12,8 @@ void FlushKeys(Drill& d);
 void ReadTextLine(Drill& d);
 // Erases the line ReadTextLine last read (its start X1, Y1 and pen XX), as Backspace does.
 void EraseTextLine(Drill& d);
+// FKIG 1 when I_s is one of the ten keys Q W E R T @ I [ ] S, else 0. No drill calls it yet;
+// a caller sets I_s, calls it and reads FKIG.
 void CheckSpecialKey(Drill& d);
 
 // Problem frame and number strings.
@@ -24,31 +26,12 @@ void DigitsToLetters(Drill& d);
 // reaches x 1120 (the trampoline continues at the attempt loop).
 void DrawAnswerLine(Drill& d);
 void ReadAnswer(Drill& d);
+// Outlines around a cell or two at (X, Y). No drill calls them yet; a caller sets X and Y.
 void DrawSmallFrame(Drill& d);   // outline (X-4, Y-2)-(X+36, Y+18)
 void DrawSmallFrame2(Drill& d);  // outline (X-4, Y+1)-(X+36, Y+15)
 void DrawSmallFrame3(Drill& d);  // outline (X-4, Y-1)-(X+28, Y+17)
-void EditAnswer(Drill& d);
+void EditAnswer(Drill& d);  // runs the editor's handlers (editor.h) until one leaves
 void JudgeAnswer(Drill& d);
-
-// The answer editor's handlers. EditAnswer runs one loop; every handler returns where the
-// editor goes on: the top of the key loop, the start of the current part afresh, or out of
-// the editor (back to ReadAnswer).
-enum class EditorStep { KeyLoop, Restart, Leave };
-EditorStep RestartEditor(Drill& d);
-EditorStep EditorKeyLoop(Drill& d);
-EditorStep DispatchEditorKey(Drill& d);
-EditorStep DispatchTypedChar(Drill& d);
-EditorStep StartFractionEntry(Drill& d);
-EditorStep TypeMainLineChar(Drill& d);
-EditorStep TypeDenominatorChar(Drill& d);
-EditorStep TypeNumeratorChar(Drill& d);
-EditorStep StartNumeratorEntry(Drill& d);
-EditorStep FinishFractionEntry(Drill& d);
-EditorStep EditorEnterKey(Drill& d);
-EditorStep CommitAnswerPart(Drill& d);
-EditorStep EditorBackspaceKey(Drill& d);
-// The cursor disc at (X+8, Y+8): colour 15 lit, 0 erased.
-void DrawEditorCursor(Drill& d, int colour);
 
 // The error screen: entered from the trampoline after a runtime error; waits for the window
 // to close.

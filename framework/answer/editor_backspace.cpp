@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"
 

@@ -1,7 +1,7 @@
 // Committing an answer part: its text without end marks goes to KKAI_sa, its label is pulled
 // up behind it, the next part's field is laid out, and in an answer of several parts each
 // part is marked with a circle or a cross. After the last part the parts are joined.
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/display/display.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"

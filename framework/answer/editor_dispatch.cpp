@@ -2,7 +2,7 @@
 // and the start of a stacked fraction with F1.
 #include <string>
 
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/display/display.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"

@@ -2,7 +2,7 @@
 // numerator, finishes a fraction, or commits the part typed on the main line.
 #include <string>
 
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/display/display.h"
 #include "framework/state/drill.h"
 #include "screen/cp932.h"

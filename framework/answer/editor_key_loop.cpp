@@ -3,7 +3,7 @@
 // hands the key on.
 #include <string>
 
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/state/drill.h"
 #include "framework/state/entry.h"
 #include "screen/keys.h"

@@ -1,6 +1,6 @@
 // A character typed on the main line: drawn at the pen under the overline of an open root,
 // appended to AINP_s as typed.
-#include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/display/display.h"
 #include "framework/state/drill.h"
 

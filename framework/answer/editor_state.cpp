@@ -2,6 +2,7 @@
 // so however many keys are typed no call depth builds up; the editor is left by a return
 // (Enter on the last part, Ctrl+L) or by AnswerOverflow thrown from the key loop.
 #include "framework/answer/answer.h"
+#include "framework/answer/editor.h"
 #include "framework/state/drill.h"
 
 namespace drill {

@@ -1,6 +1,6 @@
 // The two key-wait prompts of the attempt loop: a boxed request for Space after a wrong
 // attempt, and the Enter request of view mode. Both draw straight through the screen, so
-// their texts appear byte for byte as written.
+// the learner sees their texts byte for byte as the literals below spell them.
 #include <string>
 
 #include "framework/answer/answer.h"

@@ -34,8 +34,8 @@ int RunDrill(scr::Screen& screen, const ProgramInfo& program) {
   if (program.make_members != nullptr) d.program.reset(program.make_members());
   d.slots = program.slots;
   d.program_info = &program;
-  // The error handler is in place before the first statement of start-up: RunEntries sends
-  // every runtime error to the error screen.
+  // Runtime errors reach the error screen from the very start: RunEntries sends every one
+  // there, start-up's included.
   return RunEntries(d, Goto(StartUp));
 }
 

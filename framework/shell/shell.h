@@ -26,10 +26,12 @@ Next AskStartNumber(Drill& d);
 Next DrawPracticeScreen(Drill& d);
 Next StartRound(Drill& d);
 Next AttemptLoop(Drill& d);
-Next WaitKeyThenAttempt(Drill& d);
+Next WaitKeyThenAttempt(Drill& d);     // any key, then the attempt loop; no drill enters it yet
 Next FinishProblem(Drill& d);
 Next LastProblemMenu(Drill& d);
 Next NextProblemMenu(Drill& d);
+// The notice that only an answer without hints lets the learner go on, then the same problem
+// again. No drill enters it yet.
 Next RepeatRequiredNotice(Drill& d);
 Next StartSlot(Drill& d, float slot);  // the start dispatch: enter slot k's start entry
 

@@ -14,8 +14,9 @@ struct DisplayMembers {
   float N1 = 0;
 
   // Blank removal and the tall root's overline.
-  std::string X8_s, X9_s;
-  float KB8 = 0, IB8 = 0;
+  std::string X9_s;
+  std::string X8_s;       // written only: RemoveSpaces' last byte
+  float KB8 = 0, IB8 = 0;  // written only: RemoveSpaces' byte count and its loop's end (+1)
   float X_XX = 0;
 
   // Renderer: the pen line kept while a fraction is drawn, the rest kept while a box is drawn.
@@ -27,13 +28,16 @@ struct DisplayMembers {
   float TXX = 0, TYY = 0;
 
   // Label boxes and their width measure.
-  float LT = 0, LT1 = 0, LT2 = 0, LT3 = 0, LTT = 0;
+  float LT = 0, LT1 = 0, LT2 = 0, LT3 = 0;
+  float LTT = 0;  // written only: MeasureExprWidth's character count of the text being cut
   float Y3 = 0, N2 = 0, CCC4 = 0;
   std::string A1_s;
 
   // Fraction reduction.
-  float DS1 = 0, DB1 = 0, YAK = 0, YAK1 = 0, E1 = 0, E2 = 0, LB8 = 0;
-  std::string DS1_s, DA1_s, DS_s, DB_s, A21_s, FDS1_s, A31_s;
+  float DS1 = 0, DB1 = 0, YAK = 0, YAK1 = 0, E1 = 0, E2 = 0;
+  float LB8 = 0;  // written only: GcdLcm's product of its inputs
+  std::string DS1_s, DA1_s, DS_s, DB_s, A21_s, FDS1_s;
+  std::string A31_s;  // written only: ReduceFraction's working line with its sign
 
   // Fraction sum.
   float DSM1 = 0, DBM1 = 0, DSM2 = 0, DBM2 = 0, DS2 = 0, DS4 = 0;

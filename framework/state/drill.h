@@ -1,12 +1,14 @@
 #pragma once
-// The drill state: every member that routines of more than one folder share, under the names
-// of the program text ("$" -> _s, array -> _a, string array -> _sa). Routines talk through
-// these members exactly as the program does: the caller assigns the inputs right before a
-// call and reads the results right after it. Members that one folder uses alone are grouped
-// in a members struct of that folder's name beside this file (display_members.h,
-// answer_members.h, keyboard_members.h, shell_members.h, figure_members.h); Drill inherits
-// them all, so every routine reaches every member by name. If two folders turn out to need
-// the same name, move it here: one name is one member.
+// The drill state: every member that routines of more than one folder share, under one name
+// whose ending tells its kind (a string ends in _s, an array in _a, a string array in _sa).
+// Routines talk through these members: the caller assigns the inputs right before a call and
+// reads the results right after it. A routine sets all its work members on every call, read
+// or not, so that each call leaves the state as its comment says; those that nothing reads
+// yet are marked "written only". Members that one folder uses alone are grouped in a members
+// struct of that folder's name beside this file (display_members.h, answer_members.h,
+// keyboard_members.h, shell_members.h, figure_members.h); Drill inherits them all, so every
+// routine reaches every member by name. If two folders turn out to need the same name, move
+// it here: one name is one member.
 #include <memory>
 #include <string>
 
@@ -99,20 +101,18 @@ struct Drill : DisplayMembers, AnswerMembers, KeyboardMembers, ShellMembers, Fig
   Arr2<float> G_a;
   Arr<std::string> RAB_sa;
   Arr<std::string> RABM_sa;
-  Arr<float> R_a, H_a, HH_a, XX_a, YY_a;
-  Arr<std::string> R1B_sa;
   float P = 0, II = 0, I = 0, B = 0;
 
-  // The single numeric members that NumbersToStrings reads (A to N, P, X, Y, Z); those not
-  // listed above are never assigned by the five programs but exist all the same.
-  float A = 0, C = 0, D = 0, E = 0, G = 0, H = 0, J = 0, K = 0, L = 0, M = 0, N = 0, Z = 0;
+  // Single-letter work members that routines of several folders share (A also carries the
+  // clock seed at start-up). Z is never assigned: NumbersToStrings turns its 0 into letters.
+  float A = 0, D = 0, H = 0, K = 0, L = 0, N = 0, Z = 0;
 
-  float TA = 0;
+  float TA = 0;  // written only: StripEndMarks' search position
   float K1 = 0;  // scratch: right end of the title menu's title; byte lengths in the editor
 };
 
-// Dimensions every array with the bounds of the program text, in its order (start-up does
-// this once; tests call it to get a drill state as start-up leaves it).
+// Dimensions every array from index 0 to its upper bound, SFU_a to the number of problems
+// (start-up does this once; tests call it to get a drill state as start-up leaves it).
 void DimensionArrays(Drill& d);
 
 }  // namespace drill

@@ -16,15 +16,9 @@ void DimensionArrays(Drill& d) {
   d.G_a.DIM(10, 2);
   d.X_a.DIM(40);
   d.Y_a.DIM(40);
-  d.R_a.DIM(10);
-  d.H_a.DIM(10);
-  d.HH_a.DIM(10);
   d.X_sa.DIM(20);
-  d.XX_a.DIM(5);
-  d.YY_a.DIM(5);
   d.RAB_sa.DIM(10);
   d.RABM_sa.DIM(10);
-  d.R1B_sa.DIM(10);
 }
 
 }  // namespace drill

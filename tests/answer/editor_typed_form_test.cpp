@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "framework/answer/editor.h"
 #include "tests/answer/editor_test_fixture.h"
 
 namespace {

@@ -162,7 +162,7 @@ TEST(CloseButton, EndsTheRunFromAnyWait) {
 
 namespace {
 
-// Neither of these is entered by the five programs; they still behave as written.
+// Neither of these is entered by the five programs; they are tested here on their own.
 TEST(UnusedEntries, RepeatNoticeWaitsForSpaceThenStartsTheProblemAgain) {
   shelltest::ShellHarness h(3);
   h.d.SAIGO = 3;

@@ -1,6 +1,6 @@
 #pragma once
 // A drill state of any program on the headless screen: the program's slot table and members
-// in place, as the program runs them. Entering an entry (start-up, a problem's start) runs
+// in place, as RunDrill puts them. Entering an entry (start-up, a problem's start) runs
 // the real trampoline (problem start, attempt loop, answer editor, judging, hooks, menus)
 // until the key script is used up. Header only.
 #include <memory>
@@ -72,15 +72,15 @@ struct AnswerFixture : ProgramFixture {
 };
 
 // Whole runs of a program, from start-up on, on one screen: making a screen costs far more
-// than a run. Each run gets a fresh drill state, as the program's own start does, and a
-// screen that starts quiet again, so that start-up's keyboard flush finds nothing typed yet.
+// than a run. Each run gets a fresh drill state, as RunDrill makes one, and a screen that
+// starts quiet again, so that start-up's keyboard flush finds nothing typed yet.
 class WholeProgramRuns {
  public:
   explicit WholeProgramRuns(const drill::ProgramInfo& program) : program_(program) {
     screen_.SetIdlePollLimit(20);
   }
 
-  // A fresh drill state on the shared screen, as the program starts with it.
+  // A fresh drill state on the shared screen, as RunDrill starts with it.
   std::unique_ptr<drill::Drill> NewDrill() {
     auto d = std::make_unique<drill::Drill>(screen_);
     AttachProgram(*d, program_);
