@@ -27,7 +27,7 @@ struct LetterDraw {
 // The table written anew, then the draws in order, among X$(1..count) (a table may hold more
 // letters behind them, which never move). Each letter but the last is taken out:
 // X$(i) = X$(i + 1) for i = pick .. count - 1, and count goes down by one. counter, where the
-// caller names one, is the member the program counts i in.
+// caller names one, is the member the loop counts i in, for a later line that reads it.
 void DrawDifferentLetters(Drill& d, std::string_view table, float count,
                           std::span<const LetterDraw> draws, float* counter = nullptr);
 

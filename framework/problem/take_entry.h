@@ -7,8 +7,8 @@ namespace drill {
 
 // Entry `pick` of list(1..n), then list(i) = list(i + 1) for i = pick .. n - 1. list(n) keeps
 // its old value (nothing is cleared), and when pick is n or more nothing moves. counter, where
-// the caller names one, is the member the program counts i in: it ends at pick or n, whichever
-// is larger.
+// the caller names one, is the member the loop counts i in, for a later line that reads it:
+// it ends at pick or n, whichever is larger.
 template <class T>
 T TakeEntry(Arr<T>& list, float pick, float n, float* counter = nullptr) {
   T taken = list(pick);
