@@ -1,6 +1,7 @@
 // The framework's folders stand in floors: state at the foot, display above it, answer and
 // figures above display, shell above them, problem at the top. Every include in framework/
 // points to its own folder or a lower floor, and nothing there includes a problem set.
+// Answer and figures share a floor and stand side by side: neither includes the other.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,26 @@ namespace fs = std::filesystem;
 const std::map<std::string, int> kFloor = {
     {"state", 0}, {"display", 1}, {"answer", 2}, {"figures", 2}, {"shell", 3}, {"problem", 4},
 };
+
+// A folder may include its own headers and those of a strictly lower floor.
+bool MayInclude(const std::string& folder, const std::string& included) {
+  return included == folder || kFloor.at(included) < kFloor.at(folder);
+}
+
+TEST(IncludeFloors, ARuleAllowsOwnFolderAndLowerFloorsOnly) {
+  struct Case {
+    const char* folder;
+    const char* included;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"answer", "answer", true},   {"answer", "display", true},  {"shell", "figures", true},
+      {"answer", "figures", false}, {"figures", "answer", false}, {"display", "answer", false},
+      {"state", "problem", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MayInclude(c.folder, c.included), c.allowed) << c.folder << " -> " << c.included;
+}
 
 TEST(IncludeFloors, EveryFrameworkIncludePointsToItsOwnFolderOrALowerOne) {
   const fs::path root = fs::path(DRILLS_SOURCE_DIR) / "framework";
@@ -35,7 +56,7 @@ TEST(IncludeFloors, EveryFrameworkIncludePointsToItsOwnFolderOrALowerOne) {
       if (m[1] == "screen") continue;
       ASSERT_EQ(m[1], "framework") << where;
       ASSERT_TRUE(kFloor.count(m[2])) << where;
-      EXPECT_LE(kFloor.at(m[2]), kFloor.at(folder)) << where;
+      EXPECT_TRUE(MayInclude(folder, m[2])) << where;
     }
   }
   EXPECT_GT(files, 50);

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "tests/support/replay_run.h"
 #include "tools/replay/programs.h"
 #include "tools/replay/replay.h"
 
@@ -161,7 +162,7 @@ TEST(ReplayRun, UnwritableOutputFileIsAnArgumentError) {
 
 // The tool itself, as a person runs it: bad arguments give status 2 and one line.
 TEST(ReplayCommand, ExitStatus) {
-  const fs::path tool = fs::read_symlink("/proc/self/exe").parent_path() / "replay";
+  const fs::path tool = drilltest::ReplayTool();
   ASSERT_TRUE(fs::exists(tool)) << tool;
   TempDir dir;
   const fs::path err = dir.path / "err.txt";

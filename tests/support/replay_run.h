@@ -1,6 +1,7 @@
 #pragma once
 // Whole sessions through the replay tool (build/replay, beside the test binary), as a person
-// would run them. Header only.
+// would run them. Header only. A test folder that includes this header has its test binary
+// depend on the replay tool (CMakeLists.txt), so that building the binary alone builds it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -15,7 +15,6 @@
 #include "problems/varlum1/rule_panel.h"
 #include "screen/cp932.h"
 #include "tests/support/every_seed.h"
-#include "tests/support/trace_text.h"
 #include "tests/varlum1/varlum1_fixture.h"
 
 namespace {
@@ -27,6 +26,7 @@ using varlum1test::Varlum1Fixture;
 
 using drilltest::DrawnAt;
 using drilltest::DrawnLine;
+using drilltest::ExpectVerdicts;
 using drilltest::LineAt;
 using drilltest::TextOps;
 
@@ -177,14 +177,14 @@ TEST(Varlum1Problem02, SevenABIsRightAndShowsPanelAndAnswer) {
   EXPECT_EQ(answer.first_x, 80);
 }
 
-TEST(Varlum1Problem02, LettersInTheOtherOrderAreWrong) {
-  Varlum1Fixture f;
-  f.screen.ScriptRandom({Pick(7, 11, 2)});
-  f.Run(varlum1::Problem02, "7ba{Enter}");
-  EXPECT_EQ(f.d.KAI, 1);
-  EXPECT_EQ(f.d.SFU_a(2), 0);
-  EXPECT_TRUE(DrawnAt(f.trace, 48, 117, 11)) << "the hint after a wrong first attempt";
-  EXPECT_FALSE(DrawnAt(f.trace, 80, 360, 13)) << "no worked answer yet";
+TEST(Varlum1Problem02, OtherOrdersAndTheMultiplicationSignAreWrong) {
+  ExpectVerdicts(varlum1::Program(), varlum1::Problem02, {Pick(7, 11, 2)},
+                 {{"7ba", false}, {"ab7", false}, {"7*a*b", false}},
+                 [](const drilltest::AnswerFixture& f, const drilltest::Verdict&) {
+                   EXPECT_TRUE(DrawnAt(f.trace, 48, 117, 11))
+                       << "the hint after a wrong first attempt";
+                   EXPECT_FALSE(DrawnAt(f.trace, 80, 360, 13)) << "no worked answer yet";
+                 });
 }
 
 struct LetterCase {
@@ -218,31 +218,24 @@ TEST(Varlum1Problems03To05, EachLetterGivesItsQuestionAndAnswer) {
 }
 
 TEST(Varlum1Problem03, ShowsChiForXAndWantsTheLetterAlone) {
-  Varlum1Fixture f;
-  f.screen.ScriptRandom({Pick(13, 4, 11)});
-  f.Run(varlum1::Problem03, "1x{Enter}");
-  EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, "②１×χ");
-  EXPECT_EQ(f.d.SFU_a(3), 0) << "1x is wrong";
+  ExpectVerdicts(varlum1::Program(), varlum1::Problem03, {Pick(13, 4, 11)},
+                 {{"x", true}, {"1x", false}, {"X", false}},
+                 [](const drilltest::AnswerFixture& f, const drilltest::Verdict&) {
+                   EXPECT_EQ(LineAt(f.trace, 64, 288, 15).text, "②１×χ");
+                 });
 }
 
-struct TypedCase {
-  std::string keys;
-  bool right;
-};
-
 TEST(Varlum1Problem05, ExponentKeyOrPlainTwoAreRightTheProductIsWrong) {
-  const TypedCase cases[] = {{"x^2", true}, {"x2", true}, {"x*x", false}, {"xx", false}, {"2x", false}};
-  for (const auto& c : cases) {
-    Varlum1Fixture f;
-    f.screen.ScriptRandom({Pick(3, 4, 1)});
-    f.Run(varlum1::Problem05, c.keys + "{Enter}");
-    EXPECT_EQ(f.d.SKAI_s, "x2");
-    EXPECT_EQ(f.FinishedAtFirstAttempt(), c.right) << c.keys;
-    if (c.right) {
-      EXPECT_EQ(LineAt(f.trace, 80, 360, 13).text, "＝χ2") << "the 2 raised, one-byte";
-      EXPECT_EQ(LineAt(f.trace, 80, 360, 13).first_x, 80);
-    }
-  }
+  ExpectVerdicts(varlum1::Program(), varlum1::Problem05, {Pick(3, 4, 1)},
+                 {{"x^2", true}, {"x2", true}, {"x*x", false}, {"xx", false}, {"2x", false}},
+                 [](const drilltest::AnswerFixture& f, const drilltest::Verdict& c) {
+                   EXPECT_EQ(f.d.SKAI_s, "x2");
+                   if (c.right) {
+                     const DrawnLine answer = LineAt(f.trace, 80, 360, 13);
+                     EXPECT_EQ(answer.text, "＝χ2") << "the 2 raised, one-byte";
+                     EXPECT_EQ(answer.first_x, 80);
+                   }
+                 });
 }
 
 // The choice of the repeated letter, 1 to 4, for problem 6 (and 7, ten entries on).

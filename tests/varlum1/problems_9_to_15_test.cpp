@@ -2,11 +2,9 @@
 // the real attempt loop, editor and judge, and the stored answers typed for every clock seed.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdio>
+#include <algorithm>
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,14 +13,23 @@
 #include "problems/varlum1/program.h"
 #include "screen/cp932.h"
 #include "tests/support/every_seed.h"
-#include "tests/support/keys.h"
-#include "tests/support/program_fixture.h"
+#include "tests/support/session_lines.h"
+#include "tests/varlum1/varlum1_fixture.h"
 
 namespace {
 
 using drill::EntryFn;
 using drill::HookFn;
-using drilltest::Pick;
+using drilltest::DrawnLine;
+using drilltest::ExpectVerdicts;
+using drilltest::KeysFor;
+using drilltest::LastText;
+using drilltest::LineAt;
+using drilltest::TextOp;
+using drilltest::TextOps;
+using drilltest::Verdict;
+using varlum1test::Pick;
+using varlum1test::Varlum1Fixture;
 
 struct Entries {
   int number;
@@ -46,39 +53,6 @@ const Entries kProblems[] = {
 
 const Entries& ProblemNo(int k) { return kProblems[k - 9]; }
 
-struct Fixture : drilltest::AnswerFixture {
-  Fixture() : AnswerFixture(varlum1::Program()) {}
-
-  // The glyphs drawn at (x, y), each as "colour<TAB>glyph", in drawing order.
-  std::vector<std::string> TextsAt(int x, int y) const {
-    const std::string head = "TEXT\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t";
-    std::vector<std::string> out;
-    for (const auto& line : trace) {
-      if (line.rfind(head, 0) != 0) continue;
-      const size_t text_tab = line.rfind('\t');
-      out.push_back(line.substr(line.rfind('\t', text_tab - 1) + 1));
-    }
-    return out;
-  }
-
-  // The glyphs of the question line (y 288; one-byte glyphs and numerators stand higher),
-  // joined in drawing order.
-  std::string QuestionGlyphs() const {
-    std::string out;
-    for (const auto& line : trace) {
-      if (line.rfind("TEXT\t", 0) != 0) continue;
-      std::vector<std::string> field;
-      std::stringstream in(line);
-      for (std::string f; std::getline(in, f, '\t');) field.push_back(f);
-      const float y = std::stof(field.at(2));
-      if (field.size() == 7 && y >= 276 && y <= 288) out += field[6];
-    }
-    return out;
-  }
-};
-
-using drilltest::KeysFor;
-
 TEST(Varlum1AnswerKeys, FractionsGoThroughF1DenominatorFirst) {
   EXPECT_EQ(KeysFor("a/7", true), "{F1}7{Enter}a{Enter}{Enter}");
   EXPECT_EQ(KeysFor("1/7a", true), "{F1}7{Enter}1{Enter}a{Enter}");
@@ -89,17 +63,13 @@ TEST(Varlum1AnswerKeys, FractionsGoThroughF1DenominatorFirst) {
 
 // --- Each problem with chosen draws --------------------------------------------------------
 
-struct Typed {
-  const char* keys;
-  bool right;
-};
 struct Shown {
   int problem;
   std::vector<float> randoms;  // in the order the start draws them
   const char* question;        // the start of what the question line shows
   const char* skai;
   const char* tkai1;
-  std::vector<Typed> typed;  // each on a fresh start with the same draws
+  std::vector<Verdict> typed;  // each on a fresh start with the same draws
 };
 
 // Problems 12 to 15 run one draw in full: T(1), PP1, T(11), T(21), T(31), T(32), then the
@@ -110,30 +80,30 @@ const Shown kShown[] = {
      "①ａ÷７",
      "a/7",
      "1/7a",
-     {{"{F1}7{Enter}a{Enter}{Enter}", true},
-      {"a/7{Enter}", true},
-      {"{F1}7{Enter}1{Enter}a{Enter}", true},
-      {"{F1}a{Enter}7{Enter}{Enter}", false},   // 7 over a
-      {"a{F1}7{Enter}1{Enter}{Enter}", false},  // the letter before one n-th
-      {"A/7{Enter}", false}}},
+     {{"{F1}7{Enter}a{Enter}", true},
+      {"a/7", true},
+      {"{F1}7{Enter}1{Enter}a", true},
+      {"{F1}a{Enter}7{Enter}", false},   // 7 over a
+      {"a{F1}7{Enter}1{Enter}", false},  // the letter before one n-th
+      {"A/7", false}}},
     {9,
      {Pick(13, 12, 2), Pick(4, 4, 1)},
      "①ｙ÷１３",
      "y/13",
      "1/13y",
-     {{"{F1}13{Enter}y{Enter}{Enter}", true}, {"{F1}1{Enter}y{Enter}{Enter}", false}}},
+     {{"{F1}13{Enter}y{Enter}", true}, {"{F1}1{Enter}y{Enter}", false}}},
     {10,
      {Pick(7, 12, 2), Pick(1, 3, 1), Pick(1, 3, 1)},
      "①（ａ－ｂ）÷７",
      "a-b/7",
      "1/7(a-b)",
-     {{"{F1}7{Enter}a-b{Enter}{Enter}", true},
-      {"a-b/7{Enter}", true},  // shown as a-b÷7, the same typed text as the fraction
-      {"a-{F1}7{Enter}b{Enter}{Enter}", true},
-      {"{F1}7{Enter}1{Enter}(a-b){Enter}", true},
-      {"{F1}7{Enter}(a-b){Enter}{Enter}", false},
-      {"b-a/7{Enter}", false},
-      {"(a-b){F1}7{Enter}1{Enter}{Enter}", false}}},
+     {{"{F1}7{Enter}a-b{Enter}", true},
+      {"a-b/7", true},  // shown as a-b÷7, the same typed text as the fraction
+      {"a-{F1}7{Enter}b{Enter}", true},
+      {"{F1}7{Enter}1{Enter}(a-b)", true},
+      {"{F1}7{Enter}(a-b){Enter}", false},
+      {"b-a/7", false},
+      {"(a-b){F1}7{Enter}1{Enter}", false}}},
     // b first, then a from what is left: the pair is put in alphabetical order.
     {10,
      {Pick(12, 12, 2), Pick(2, 3, 1), Pick(1, 3, 1)},
@@ -147,13 +117,13 @@ const Shown kShown[] = {
      "①ａ×５＋ｂ÷３",
      "5a+b/3",
      "5a+1/3b",
-     {{"5a+{F1}3{Enter}b{Enter}{Enter}", true},
-      {"5a+b/3{Enter}", true},
-      {"5a+{F1}3{Enter}1{Enter}b{Enter}", true},
-      {"5a+1/3b{Enter}", true},
-      {"b/3+5a{Enter}", false},
-      {"a5+b/3{Enter}", false},
-      {"5a+(1/3)b{Enter}", false}}},
+     {{"5a+{F1}3{Enter}b{Enter}", true},
+      {"5a+b/3", true},
+      {"5a+{F1}3{Enter}1{Enter}b", true},
+      {"5a+1/3b", true},
+      {"b/3+5a", false},
+      {"a5+b/3", false},
+      {"5a+(1/3)b", false}}},
     {11,
      {Pick(12, 12, 2), Pick(10, 12, 2), Pick(2, 3, 1), Pick(2, 3, 1)},
      "①ｂ×１２＋χ÷１０",
@@ -171,12 +141,12 @@ const Shown kShown[] = {
      "①１３ａ2ｂχ",
      "13*a*a*b*x",
      "",
-     {{"13*a*a*b*x{Enter}", true},
-      {"13 * a*a*b*x{Space}{Enter}", true},
-      {"13*a*b*a*x{Enter}", false},
-      {"a*a*b*x*13{Enter}", false},
-      {"13a*a*b*x{Enter}", false},
-      {"13a^2bx{Enter}", false}}},
+     {{"13*a*a*b*x", true},
+      {"13 * a*a*b*x{Space}", true},
+      {"13*a*b*a*x", false},
+      {"a*a*b*x*13", false},
+      {"13a*a*b*x", false},
+      {"13a^2bx", false}}},
     {12, {Pick(2, 12, 2), Pick(2, 4, 1)}, "①２ａｂ2χ", "2*a*b*b*x", "", {}},
     {12, {Pick(2, 12, 2), Pick(3, 4, 1)}, "①２ａｂχ2", "2*a*b*x*x", "", {}},
     {12, {Pick(2, 12, 2), Pick(4, 4, 1)}, "①２ａｂχ2", "2*a*b*x*x", "", {}},
@@ -185,33 +155,30 @@ const Shown kShown[] = {
      "①７（ａ＋ｙ）",
      "7*(a+y)",
      "",
-     {{"7*(a+y){Enter}", true},
-      {"7(a+y){Enter}", false},
-      {"7*(y+a){Enter}", false},
-      {"(a+y)*7{Enter}", false}}},
+     {{"7*(a+y)", true}, {"7(a+y)", false}, {"7*(y+a)", false}, {"(a+y)*7", false}}},
     {13, {0, 0, Pick(13, 12, 2), 0, 0, 0, Pick(5, 4, 2)}, "①１３（ａ＋ｃ）", "13*(a+c)", "", {}},
     {14,
      {0, 0, 0, Pick(6, 12, 2), 0, 0, 0, Pick(2, 4, 1)},
      "①",
      "b/6",
      "",
-     {{"b/6{Enter}", true},
-      {"{F1}6{Enter}b{Enter}{Enter}", true},
-      {"6/b{Enter}", false},
-      {"1/6b{Enter}", false},
-      {"{F1}b{Enter}6{Enter}{Enter}", false}}},
+     {{"b/6", true},
+      {"{F1}6{Enter}b{Enter}", true},
+      {"6/b", false},
+      {"1/6b", false},
+      {"{F1}b{Enter}6{Enter}", false}}},
     {14, {0, 0, 0, Pick(12, 12, 2), 0, 0, 0, Pick(1, 4, 1)}, "①", "a/12", "", {}},
     {15,
      {0, 0, 0, 0, Pick(5, 12, 2), Pick(7, 12, 2), 0, 0, Pick(1, 3, 1), Pick(2, 3, 1)},
      "①５ａ＋",
      "5*a+x/7",
      "",
-     {{"5*a+x/7{Enter}", true},
-      {"5*a+{F1}7{Enter}x{Enter}{Enter}", true},
-      {"5a+x/7{Enter}", false},
-      {"x/7+5*a{Enter}", false},
-      {"a*5+x/7{Enter}", false},
-      {"5*a+1/7*x{Enter}", false}}},
+     {{"5*a+x/7", true},
+      {"5*a+{F1}7{Enter}x{Enter}", true},
+      {"5a+x/7", false},
+      {"x/7+5*a", false},
+      {"a*5+x/7", false},
+      {"5*a+1/7*x", false}}},
     {15,
      {0, 0, 0, 0, Pick(12, 12, 2), Pick(13, 12, 2), 0, 0, Pick(2, 3, 1), Pick(3, 3, 1)},
      "①１２ｂ＋",
@@ -229,7 +196,7 @@ const Shown kShown[] = {
 TEST(Varlum1Problems9To15, EachStartStoresItsAnswersAndJudgesTypedForms) {
   for (const Shown& c : kShown) {
     SCOPED_TRACE("problem " + std::to_string(c.problem) + ", " + c.skai);
-    Fixture f;
+    Varlum1Fixture f;
     f.screen.ScriptRandom(c.randoms);
     EXPECT_EQ(ProblemNo(c.problem).start(f.d).entry, &drill::AttemptLoop);
     EXPECT_EQ(f.d.IM, c.problem);
@@ -239,114 +206,123 @@ TEST(Varlum1Problems9To15, EachStartStoresItsAnswersAndJudgesTypedForms) {
     EXPECT_EQ(f.d.SKAI_s, c.skai);
     EXPECT_EQ(f.d.TKAI1_s, c.tkai1);
     EXPECT_EQ(f.d.TKAI2_s, "");
-    EXPECT_EQ(f.QuestionGlyphs().rfind(c.question, 0), 0u) << f.QuestionGlyphs();
-    for (const Typed& t : c.typed) {
-      Fixture g;
-      g.screen.ScriptRandom(c.randoms);
-      EXPECT_EQ(g.FirstAttemptRight(ProblemNo(c.problem).start, t.keys), t.right) << t.keys;
-    }
+    const DrawnLine question = LineAt(f.trace, 64, 288, 15);
+    EXPECT_EQ(question.first_x, 64);
+    EXPECT_EQ(question.text.rfind(c.question, 0), 0u) << question.text;
+    ExpectVerdicts(varlum1::Program(), ProblemNo(c.problem).start, c.randoms, c.typed);
   }
 }
 
-TEST(Varlum1Problems9To15, Problem9ShowsTheWorkedAnswerAsAStackedFraction) {
-  Fixture f;
-  f.screen.ScriptRandom({Pick(7, 12, 2), Pick(1, 4, 1)});
-  varlum1::Problem09(f.d);
-  f.TakeTrace();
-  varlum1::Problem09Answer(f.d);
-  EXPECT_EQ(f.TextsAt(80, 360).at(0), "13\t＝");
-  EXPECT_EQ(f.TextsAt(96, 348).at(0), "13\tａ");
-  EXPECT_EQ(f.TextsAt(96, 360).at(0), "13\t―");
-  EXPECT_EQ(f.TextsAt(96, 376).at(0), "13\t７");
-}
-
-// Every worked answer begins with "=" two rows under the question, in colour 13.
+// Every worked answer begins with "=" two rows under the question (y 360), in colour 13; a
+// stacked fraction has its numerator 12 px above that line and its denominator 16 px below.
 TEST(Varlum1Problems9To15, WorkedAnswersStandUnderTheQuestion) {
+  struct Cell {
+    float x, y;
+    const char* glyph;  // the first drawn at (x, y)
+  };
   struct Worked {
     int problem;
     std::vector<float> randoms;
-    std::vector<std::pair<int, const char*>> cells;  // x on the line y 360 and its glyph
+    std::vector<Cell> cells;
   };
   const Worked kWorked[] = {
+      // a over 7, stacked.
+      {9,
+       {Pick(7, 12, 2), Pick(1, 4, 1)},
+       {{80, 360, "＝"}, {96, 348, "ａ"}, {96, 360, "―"}, {96, 376, "７"}}},
       // a-b over 7: the one-cell denominator moves right by one cell under the three.
       {10,
        {Pick(7, 12, 2), Pick(1, 3, 1), Pick(1, 3, 1)},
-       {{80, "＝"}, {96, "―"}, {112, "―"}, {128, "―"}}},
+       {{80, 360, "＝"}, {96, 360, "―"}, {112, 360, "―"}, {128, 360, "―"}}},
       // 12b + x over 10: the bar is two cells wide.
       {11,
        {Pick(12, 12, 2), Pick(10, 12, 2), Pick(2, 3, 1), Pick(2, 3, 1)},
-       {{80, "＝"}, {96, "１"}, {112, "２"}, {128, "ｂ"}, {144, "＋"}, {160, "―"}, {176, "―"}}},
+       {{80, 360, "＝"},
+        {96, 360, "１"},
+        {112, 360, "２"},
+        {128, 360, "ｂ"},
+        {144, 360, "＋"},
+        {160, 360, "―"},
+        {176, 360, "―"}}},
       {12,
        {Pick(5, 12, 2), Pick(2, 4, 1)},
-       {{80, "＝"}, {96, "５"}, {112, "×"}, {128, "ａ"}, {144, "×"}}},
+       {{80, 360, "＝"}, {96, 360, "５"}, {112, 360, "×"}, {128, 360, "ａ"}, {144, 360, "×"}}},
       {13,
        {0, 0, Pick(7, 12, 2), 0, 0, 0, Pick(4, 4, 2)},
-       {{80, "＝"},
-        {96, "７"},
-        {112, "×"},
-        {128, "（"},
-        {144, "ａ"},
-        {160, "＋"},
-        {176, "ｙ"},
-        {192, "）"}}},
+       {{80, 360, "＝"},
+        {96, 360, "７"},
+        {112, 360, "×"},
+        {128, 360, "（"},
+        {144, 360, "ａ"},
+        {160, 360, "＋"},
+        {176, 360, "ｙ"},
+        {192, 360, "）"}}},
       // Written with "/", shown on one line with the division sign.
       {14,
        {0, 0, 0, Pick(6, 12, 2), 0, 0, 0, Pick(2, 4, 1)},
-       {{80, "＝"}, {96, "ｂ"}, {112, "÷"}, {128, "６"}}},
+       {{80, 360, "＝"}, {96, 360, "ｂ"}, {112, 360, "÷"}, {128, 360, "６"}}},
       {15,
        {0, 0, 0, 0, Pick(5, 12, 2), Pick(7, 12, 2), 0, 0, Pick(1, 3, 1), Pick(2, 3, 1)},
-       {{80, "＝"},
-        {96, "５"},
-        {112, "×"},
-        {128, "ａ"},
-        {144, "＋"},
-        {160, "χ"},
-        {176, "÷"},
-        {192, "７"}}},
+       {{80, 360, "＝"},
+        {96, 360, "５"},
+        {112, 360, "×"},
+        {128, 360, "ａ"},
+        {144, 360, "＋"},
+        {160, 360, "χ"},
+        {176, 360, "÷"},
+        {192, 360, "７"}}},
   };
   for (const Worked& w : kWorked) {
     SCOPED_TRACE("problem " + std::to_string(w.problem));
-    Fixture f;
+    Varlum1Fixture f;
     f.screen.ScriptRandom(w.randoms);
     ProblemNo(w.problem).start(f.d);
     f.TakeTrace();
     ProblemNo(w.problem).answer(f.d);
-    for (const auto& [x, glyph] : w.cells) {
-      const auto texts = f.TextsAt(x, 360);
-      ASSERT_FALSE(texts.empty()) << x;
-      EXPECT_EQ(texts.front(), std::string("13\t") + glyph) << x;
+    const std::vector<TextOp> ops = TextOps(f.trace);
+    for (const Cell& cell : w.cells) {
+      const auto first = std::find_if(ops.begin(), ops.end(), [&](const TextOp& op) {
+        return op.x == cell.x && op.y == cell.y;
+      });
+      ASSERT_NE(first, ops.end()) << cell.x << "," << cell.y;
+      EXPECT_EQ(first->colour, 13) << cell.x << "," << cell.y;
+      EXPECT_EQ(first->text, cell.glyph) << cell.x << "," << cell.y;
     }
   }
 }
 
 TEST(Varlum1Problems9To15, HintIsTheRulePanelWithRuleSevenAndThereIsNoStep) {
   for (const Entries& p : kProblems) {
-    Fixture f;
+    Varlum1Fixture f;
     f.screen.RANDOMIZE(p.number);
     p.start(f.d);
     f.TakeTrace();
     EXPECT_EQ(varlum1::Program().slots->slot[p.number].step, nullptr) << p.number;
     p.hint(f.d);
-    EXPECT_EQ(f.TextsAt(48, 117).at(0), "11\t＜") << p.number;
-    EXPECT_EQ(f.TextsAt(528, 234).at(0), "13\t⑦") << p.number;
+    const DrawnLine heading = LineAt(f.trace, 48, 117, 11);
+    EXPECT_EQ(heading.text, "＜文字式の表し方＞") << p.number;
+    EXPECT_EQ(heading.first_x, 48) << p.number;
+    const DrawnLine rule7 = LineAt(f.trace, 528, 234, 13);
+    EXPECT_EQ(rule7.first_x, 528) << p.number;
+    EXPECT_EQ(rule7.text.rfind("⑦", 0), 0u) << p.number << ": " << rule7.text;
   }
 }
 
 TEST(Varlum1Problems9To15, Problem15IsFollowedByTheLastProblemMenu) {
   struct After {
     int problem;
-    const char* menu;  // the start of the menu line at (16, 594)
+    std::string menu;  // the start of the menu line at (16, 594), drawn last
   };
-  for (const After& a :
-       {After{14, "☆もう１度練習する…１"}, After{15, "☆この問題をもう１度練習する…１"}}) {
-    Fixture f;
+  const std::string kMenuLine = "TEXT\t16\t594\t1\t1\t15\t";
+  for (const After& a : {After{14, kMenuLine + "☆もう１度練習する…１"},
+                         After{15, drilltest::LastProblemMenuLine()}}) {
+    Varlum1Fixture f;
     f.screen.RANDOMIZE(3);
     const drill::Next next = ProblemNo(a.problem).start(f.d);
     f.Run(next.entry, KeysFor(f.d.SKAI_s, false));
     ASSERT_TRUE(f.FinishedAtFirstAttempt()) << a.problem;
-    const auto menu = f.TextsAt(16, 594);
-    ASSERT_FALSE(menu.empty()) << a.problem;
-    EXPECT_EQ(menu.back().rfind(std::string("15\t") + a.menu, 0), 0u) << menu.back();
+    const std::string last = LastText(f.trace);
+    EXPECT_EQ(last.rfind(a.menu, 0), 0u) << last;
   }
 }
 
@@ -380,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Problems9To15, Varlum1EveryClockSeed, testing::ValuesIn
 // "c" only as the second letter of problem 13's bracket, pairs different and in order.
 TEST(Varlum1Problems9To15, LettersOverTheClockSeeds) {
   std::set<std::string> single9, pair10, pair11, bracket13, single14, pair15, squared12;
-  Fixture f;
+  Varlum1Fixture f;
   for (int seed = 0; seed <= 141; ++seed) {
     const auto run = [&](int k) {
       f.screen.RANDOMIZE(seed);

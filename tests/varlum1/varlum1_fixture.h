@@ -4,6 +4,8 @@
 #include "problems/varlum1/program.h"
 #include "tests/support/keys.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/trace_text.h"
+#include "tests/support/verdicts.h"
 
 namespace varlum1test {
 
@@ -11,8 +13,8 @@ using drilltest::Pick;
 using drilltest::Typed;
 using drilltest::TypedWithExponentKey;
 
-struct Varlum1Fixture : drilltest::ProgramFixture {
-  Varlum1Fixture() : ProgramFixture(varlum1::Program()) {}
+struct Varlum1Fixture : drilltest::AnswerFixture {
+  Varlum1Fixture() : AnswerFixture(varlum1::Program()) {}
 };
 
 }  // namespace varlum1test
