@@ -35,13 +35,13 @@ const MonomialProblem& Values(int k) {
 }  // namespace
 
 Next Problem15(Drill& d) { return StartMonomialProblem(d, Values(15)); }
-void Problem15Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
-void Problem15Step(drill::Drill& d) { DrawMonomialStep(d, Values(15)); }
-void Problem15Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(15)); }
+void Problem15Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
+void Problem15Step(Drill& d) { DrawMonomialStep(d, Values(15)); }
+void Problem15Answer(Drill& d) { DrawMonomialAnswer(d, Values(15)); }
 
 Next Problem17(Drill& d) { return StartMonomialProblem(d, Values(17)); }
-void Problem17Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
-void Problem17Step(drill::Drill& d) { DrawMonomialStep(d, Values(17)); }
-void Problem17Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(17)); }
+void Problem17Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
+void Problem17Step(Drill& d) { DrawMonomialStep(d, Values(17)); }
+void Problem17Answer(Drill& d) { DrawMonomialAnswer(d, Values(17)); }
 
 }  // namespace kobrix1

@@ -37,13 +37,13 @@ const MonomialProblem& Values(int k) {
 }  // namespace
 
 Next Problem16(Drill& d) { return StartMonomialProblem(d, Values(16)); }
-void Problem16Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
-void Problem16Step(drill::Drill& d) { DrawMonomialStep(d, Values(16)); }
-void Problem16Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(16)); }
+void Problem16Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
+void Problem16Step(Drill& d) { DrawMonomialStep(d, Values(16)); }
+void Problem16Answer(Drill& d) { DrawMonomialAnswer(d, Values(16)); }
 
 Next Problem18(Drill& d) { return StartMonomialProblem(d, Values(18)); }
-void Problem18Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
-void Problem18Step(drill::Drill& d) { DrawMonomialStep(d, Values(18)); }
-void Problem18Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(18)); }
+void Problem18Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::Without); }
+void Problem18Step(Drill& d) { DrawMonomialStep(d, Values(18)); }
+void Problem18Answer(Drill& d) { DrawMonomialAnswer(d, Values(18)); }
 
 }  // namespace kobrix1

@@ -47,13 +47,13 @@ const MonomialProblem& Values(int k) {
 }  // namespace
 
 Next Problem19(Drill& d) { return StartMonomialProblem(d, Values(19)); }
-void Problem19Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
-void Problem19Step(drill::Drill& d) { DrawMonomialStep(d, Values(19)); }
-void Problem19Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(19)); }
+void Problem19Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
+void Problem19Step(Drill& d) { DrawMonomialStep(d, Values(19)); }
+void Problem19Answer(Drill& d) { DrawMonomialAnswer(d, Values(19)); }
 
 Next Problem20(Drill& d) { return StartMonomialProblem(d, Values(20)); }
-void Problem20Hint(drill::Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
-void Problem20Step(drill::Drill& d) { DrawMonomialStep(d, Values(20)); }
-void Problem20Answer(drill::Drill& d) { DrawMonomialAnswer(d, Values(20)); }
+void Problem20Hint(Drill& d) { DrawProductRules(d, ReciprocalRule::With); }
+void Problem20Step(Drill& d) { DrawMonomialStep(d, Values(20)); }
+void Problem20Answer(Drill& d) { DrawMonomialAnswer(d, Values(20)); }
 
 }  // namespace kobrix1

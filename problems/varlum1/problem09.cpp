@@ -26,10 +26,10 @@ Next Problem09(Drill& d) {
   return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
-void Problem09Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem09Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
 // Shown stacked: the stored answer's plain "/" would be drawn as a division.
-void Problem09Answer(drill::Drill& d) {
+void Problem09Answer(Drill& d) {
   DrawWorkedAnswer(d, "=" + drill::StackedFraction(d.T_sa(2), d.T_sa(1)));
 }
 

@@ -30,9 +30,9 @@ Next Problem10(Drill& d) {
   return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
-void Problem10Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem10Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
-void Problem10Answer(drill::Drill& d) {
+void Problem10Answer(Drill& d) {
   DrawWorkedAnswer(d, "=" + drill::StackedFraction(Difference(d), d.T_sa(11)));
 }
 

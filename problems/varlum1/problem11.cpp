@@ -26,9 +26,9 @@ Next Problem11(Drill& d) {
   return drill::CloseProblem(d, drill::kNoThirdForm, "");
 }
 
-void Problem11Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem11Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
 
-void Problem11Answer(drill::Drill& d) {
+void Problem11Answer(Drill& d) {
   DrawWorkedAnswer(
       d, "=" + d.T_sa(21) + d.T_sa(23) + "+" + drill::StackedFraction(d.T_sa(24), d.T_sa(22)));
 }

@@ -16,7 +16,7 @@ const NotationProblem kProblem{12, Question, Answer, true};
 }  // namespace
 
 Next Problem12(Drill& d) { return StartNotationProblem(d, kProblem); }
-void Problem12Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem12Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+void Problem12Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem12Answer(Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

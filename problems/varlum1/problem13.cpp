@@ -19,7 +19,7 @@ const NotationProblem kProblem{13, Question, Answer, false};
 }  // namespace
 
 Next Problem13(Drill& d) { return StartNotationProblem(d, kProblem); }
-void Problem13Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem13Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+void Problem13Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem13Answer(Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

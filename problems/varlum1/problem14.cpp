@@ -17,7 +17,7 @@ const NotationProblem kProblem{14, Question, Answer, false};
 }  // namespace
 
 Next Problem14(Drill& d) { return StartNotationProblem(d, kProblem); }
-void Problem14Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem14Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+void Problem14Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem14Answer(Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1

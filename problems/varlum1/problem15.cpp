@@ -21,7 +21,7 @@ const NotationProblem kProblem{15, Question, Answer, false};
 }  // namespace
 
 Next Problem15(Drill& d) { return StartNotationProblem(d, kProblem); }
-void Problem15Hint(drill::Drill& d) { DrawNotationRules(d, RuleSeven::With); }
-void Problem15Answer(drill::Drill& d) { DrawNotationAnswer(d, kProblem); }
+void Problem15Hint(Drill& d) { DrawNotationRules(d, RuleSeven::With); }
+void Problem15Answer(Drill& d) { DrawNotationAnswer(d, kProblem); }
 
 }  // namespace varlum1
