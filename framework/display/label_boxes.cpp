@@ -73,7 +73,7 @@ bool DrawShape(Drill& d, Shape shape) {
     case Shape::Oval:
       if (d.HABA == 0) return false;
       d.screen.CIRCLE(d.X1 + d.HABA / 2, d.Y1 + d.TATE / 2, d.HABA / 2, border, d.TATE / d.HABA, 0, 1,
-                   fill);
+                      fill);
       return true;
   }
   return false;
@@ -86,7 +86,7 @@ float BulletDiameter(const Drill& d, Shape shape) {
 
 void DrawBullet(Drill& d) {
   d.screen.CIRCLE(d.X1 + d.N2 / 2, (d.Y1 + d.Y3) / 2, d.N2 / 2, PaletteIndex(d.CCC2), 1, 0, 1,
-               PaletteIndex(d.CCC4));
+                  PaletteIndex(d.CCC4));
 }
 
 // The label is drawn by the renderer, which may come back here for a boxed character: the

@@ -112,7 +112,7 @@ void DrawPracticeCount(Drill& d) {
   if (d.JAKAI3 >= 10) d.JAKAI3 = 9;
   d.screen.SYMBOL(d.X, d.Y, scr::KNJ_s(kFullWidthBase + 0x20), 1, 1, 0, 0);
   d.screen.SYMBOL(d.X, d.Y, scr::KNJ_s(kFullWidthBase + 0x30 + scr::INT(d.JAKAI3)), 0, 0,
-               kBarTextColour);
+                  kBarTextColour);
 }
 
 }  // namespace drill

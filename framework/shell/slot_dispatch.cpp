@@ -12,7 +12,8 @@ namespace {
 // start number lies from 1 to SAIGO, so it still names a problem.
 const Slot& SlotAt(const Drill& d, float k) {
   const float n = scr::INT(k);
-  if (d.slots == nullptr || !(n >= 1 && n <= kSlotCount)) throw scr::RuntimeError("problem slot out of range");
+  if (d.slots == nullptr || !(n >= 1 && n <= kSlotCount))
+    throw scr::RuntimeError("problem slot out of range");
   return d.slots->slot[static_cast<size_t>(n)];
 }
 

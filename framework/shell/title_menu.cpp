@@ -90,7 +90,7 @@ Next AskStartNumber(Drill& d) {
   d.screen.LINE(1, 252, 1 + 1280, 252 + 360, 0, 2);
   for (;;) {
     d.screen.SYMBOL(288, 270, "何番から始めますか　番号を入力し、Enter キーを押してください。"_sj, 1,
-                 1, 13);
+                    1, 13);
     d.X = 320;
     d.Y = 306;
     ReadTextLine(d);

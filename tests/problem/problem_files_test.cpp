@@ -44,7 +44,8 @@ TEST(ProblemFiles, EveryStartStandsInAFileNamedByItsNumber) {
   const std::regex start(R"(^Next Problem(\d\d)\()");
   for (const drill::ProgramInfo* program : replay::AllPrograms()) {
     std::map<int, std::string> found;  // problem -> file
-    for (const auto& entry : fs::directory_iterator(fs::path(DRILLS_SOURCE_DIR) / "problems" / program->name)) {
+    const fs::path folder = fs::path(DRILLS_SOURCE_DIR) / "problems" / program->name;
+    for (const auto& entry : fs::directory_iterator(folder)) {
       if (entry.path().extension() != ".cpp") continue;
       std::ifstream in(entry.path());
       for (std::string line; std::getline(in, line);) {
@@ -52,8 +53,9 @@ TEST(ProblemFiles, EveryStartStandsInAFileNamedByItsNumber) {
         if (!std::regex_search(line, m, start)) continue;
         const int n = std::stoi(m[1]);
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(NameCarries(name, n)) << program->name << " problem " << n << " starts in " << name;
-        EXPECT_TRUE(found.emplace(n, name).second) << program->name << " problem " << n << " starts twice";
+        const std::string which = std::string(program->name) + " problem " + std::to_string(n);
+        EXPECT_TRUE(NameCarries(name, n)) << which << " starts in " << name;
+        EXPECT_TRUE(found.emplace(n, name).second) << which << " starts twice";
       }
     }
     for (int n = 1; n <= program->saigo(); ++n)

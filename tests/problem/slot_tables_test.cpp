@@ -14,7 +14,8 @@ TEST(SlotTables, EmptySlotsGoBackToTheTitleMenuAndHaveNoHooks) {
 }
 
 TEST(SlotTables, AHookThatIsThereDrawsAndOneThatWouldNotIsNull) {
-  for (const drill::ProgramInfo* program : replay::AllPrograms()) drilltest::ExpectEveryHookThatIsThereDraws(*program);
+  for (const drill::ProgramInfo* program : replay::AllPrograms())
+    drilltest::ExpectEveryHookThatIsThereDraws(*program);
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ TEST(ReplayArguments, GoodOnes) {
   EXPECT_EQ(o.png_path, "p.png");
 
   EXPECT_TRUE(std::holds_alternative<replay::Usage>(replay::ParseArguments({"--help"})));
-  EXPECT_TRUE(std::holds_alternative<replay::ListEveryProblemRun>(replay::ParseArguments({"--every-problem-runs"})));
+  EXPECT_TRUE(std::holds_alternative<replay::ListEveryProblemRun>(
+      replay::ParseArguments({"--every-problem-runs"})));
   EXPECT_TRUE(std::holds_alternative<replay::ArgumentError>(
       replay::ParseArguments({"varlum1", "--every-problem-runs"})));
 }

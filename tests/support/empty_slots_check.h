@@ -46,7 +46,8 @@ inline void ExpectEveryHookThatIsThereDraws(const drill::ProgramInfo& program) {
       f.Run(slots.slot[k].start);
       f.TakeTrace();
       hook(f.d);
-      EXPECT_FALSE(f.trace.empty()) << program.name << " problem " << k << ": a hook that draws nothing";
+      EXPECT_FALSE(f.trace.empty())
+          << program.name << " problem " << k << ": a hook that draws nothing";
     }
   }
 }

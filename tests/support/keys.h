@@ -64,15 +64,11 @@ using replay::ClockForSeed;
 // Every seed a clock can give, 0 to 141; under the sanitizers, whose runs are many times
 // slower, a sample of them spread over the range, both ends included.
 inline std::vector<int> ClockSeeds() {
-  std::vector<int> seeds;
 #ifdef DRILLS_SANITIZE
-  constexpr int kStep = 10;
+  return replay::ClockSeedsEvery(10);
 #else
-  constexpr int kStep = 1;
+  return replay::ClockSeedsEvery(1);
 #endif
-  for (int seed = 0; seed <= 141; seed += kStep) seeds.push_back(seed);
-  if (seeds.back() != 141) seeds.push_back(141);
-  return seeds;
 }
 
 }  // namespace drilltest

@@ -29,15 +29,6 @@ namespace {
 using replay::TraceResult;
 using replay::TraceRun;
 
-// The seeds to run: all of them, or those the other every-seed tests run (under the
-// sanitizers, whose runs are many times slower, a sample spread over the range).
-std::vector<int> Seeds(bool all) {
-  if (!all) return drilltest::ClockSeeds();
-  std::vector<int> seeds;
-  for (int seed = 0; seed <= replay::kLastClockSeed; ++seed) seeds.push_back(seed);
-  return seeds;
-}
-
 // The key of a run in the hash file: "kobrix1 3 07:13:29".
 std::string Key(const TraceRun& run) {
   return std::string(run.program->name) + " " + run.what + " " + run.clock;
@@ -96,7 +87,7 @@ std::string HashLine(const TraceRun& run, const TraceResult& r) {
 }
 
 int Record(const std::string& path) {
-  const std::vector<TraceRun> runs = replay::EveryProblemRuns(Seeds(true));
+  const std::vector<TraceRun> runs = replay::EveryProblemRuns(replay::ClockSeedsEvery());
   const std::vector<TraceResult> results = RunAll(runs);
   std::ofstream out(path, std::ios::trunc);
   out << "# program, problem (or list, view), clock, FNV-1a hash of the trace, exit status.\n"
@@ -131,7 +122,10 @@ int Compare(const std::string& path) {
     std::cerr << "every_problem_traces: cannot read the recorded hashes " << path << "\n";
     return 1;
   }
-  const std::vector<TraceRun> runs = replay::EveryProblemRuns(Seeds(false));
+  // Every seed, or under the sanitizers the sample that the other every-seed tests run.
+  const std::vector<int> seeds = drilltest::ClockSeeds();
+  const bool every_seed = seeds == replay::ClockSeedsEvery();
+  const std::vector<TraceRun> runs = replay::EveryProblemRuns(seeds);
   const std::vector<TraceResult> results = RunAll(runs);
   int changed = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -142,21 +136,24 @@ int Compare(const std::string& path) {
       ++changed;
     } else if (line != it->first + " " + it->second) {
       std::cout << Describe(runs[i]) << ": the trace changed"
-                << (results[i].status != 0 ? " (exit status " + std::to_string(results[i].status) + ")" : "")
+                << (results[i].status != 0
+                        ? " (exit status " + std::to_string(results[i].status) + ")"
+                        : "")
                 << "\n";
       ++changed;
     }
     recorded.erase(Key(runs[i]));
   }
   // With every seed run, a recorded run that no longer exists (a problem fewer) is a change too.
-  if (Seeds(false).size() == Seeds(true).size())
+  if (every_seed)
     for (const auto& [key, value] : recorded) {
       std::cout << key << ": recorded, but no such run any more\n";
       ++changed;
     }
   std::cout << runs.size() << " runs, " << changed << " changed\n";
   if (changed > 0)
-    std::cout << "If the change is intended, record new hashes (README, \"Traces of every problem\").\n";
+    std::cout << "If the change is intended, record new hashes"
+                 " (README, \"Traces of every problem\").\n";
   return changed == 0 ? 0 : 1;
 }
 

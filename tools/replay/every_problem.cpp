@@ -41,7 +41,9 @@ std::string Digits(const std::string& clock) {
 
 }  // namespace
 
-std::string TraceRun::Name() const { return std::string(program->name) + "-" + what + "-" + Digits(clock); }
+std::string TraceRun::Name() const {
+  return std::string(program->name) + "-" + what + "-" + Digits(clock);
+}
 
 std::string ClockForSeed(int seed) {
   const int h = seed < 23 ? seed : 23;
@@ -51,12 +53,21 @@ std::string ClockForSeed(int seed) {
   return text;
 }
 
+std::vector<int> ClockSeedsEvery(int step) {
+  std::vector<int> seeds;
+  for (int seed = 0; seed <= kLastClockSeed; seed += step) seeds.push_back(seed);
+  if (seeds.back() != kLastClockSeed) seeds.push_back(kLastClockSeed);
+  return seeds;
+}
+
 std::vector<TraceRun> ProgramRuns(const drill::ProgramInfo& program, int seed) {
   const std::string clock = ClockForSeed(seed);
   const int count = program.saigo();
   std::vector<TraceRun> runs;
-  for (int k = 1; k <= count; ++k)
-    runs.push_back({&program, std::to_string(k), clock, "1" + std::to_string(k) + "{Enter}" + kThreeWrongAttempts});
+  for (int k = 1; k <= count; ++k) {
+    const std::string number = std::to_string(k);
+    runs.push_back({&program, number, clock, "1" + number + "{Enter}" + kThreeWrongAttempts});
+  }
   runs.push_back({&program, "list", clock, ListKeys(count)});
   runs.push_back({&program, "view", clock, ViewKeys(count)});
   return runs;
@@ -81,16 +92,15 @@ uint64_t HashBytes(const std::string& bytes, uint64_t h) {
 TraceResult RunForHash(const TraceRun& run) {
   TraceResult result{HashBytes(""), 0};
   TypingScreen screen(run.clock);
-  screen.SetTraceSink([&result](const std::string& line) { result.hash = HashBytes(line + "\n", result.hash); });
+  screen.SetTraceSink(
+      [&result](const std::string& line) { result.hash = HashBytes(line + "\n", result.hash); });
   screen.AddKeys(run.keys);
   result.status = drill::RunDrill(screen, *run.program);
   return result;
 }
 
 void ListEveryProblemRuns(std::ostream& out) {
-  std::vector<int> seeds;
-  for (int seed = 0; seed <= kLastClockSeed; ++seed) seeds.push_back(seed);
-  for (const TraceRun& run : EveryProblemRuns(seeds))
+  for (const TraceRun& run : EveryProblemRuns(ClockSeedsEvery()))
     out << run.Name() << '\t' << run.program->name << '\t' << run.clock << '\t' << run.keys << '\n';
 }
 

@@ -26,6 +26,9 @@ struct TraceRun {
 std::string ClockForSeed(int seed);
 inline constexpr int kLastClockSeed = 141;
 
+// The clock seeds 0 to 141 in steps of `step`, the last one always included.
+std::vector<int> ClockSeedsEvery(int step = 1);
+
 // The runs of one program at one clock seed: problems 1 to SAIGO, then the list, then view mode.
 std::vector<TraceRun> ProgramRuns(const drill::ProgramInfo& program, int seed);
 
